@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+
+namespace display {
+
+/// The GPU 2D layer: a tree of its own that its owner steps between the 3D picture and the classic
+/// display list. It queues touches, so it hears a release after the classic stage's click.
+class Layer final : public virtual Object {
+public:
+    /// The root becomes the only child of the layer's stage.
+    explicit Layer(Ref<Sprite> root);
+
+    /// The one that was made last; null before that.
+    static Layer* current();
+
+    Stage& stage() const;
+    Sprite& root() const;
+
+    /// Delivers the queued touches, sends the frame tick and draws, without clearing.
+    void nextFrame();
+};
+
+}  // namespace display

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/base/Geometry.h"
+#include "platform/base/Signal.h"
+#include "platform/gpu/Profile.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace gpu {
+
+class Program;
+class Texture;
+
+struct DrawState {
+    Blend blend = Blend::Opaque;
+    DepthTest depthTest = DepthTest::Always;
+    bool depthWrite = false;
+    bool cullBackFaces = false;  ///< front faces wind anticlockwise on the screen
+
+    bool operator==(const DrawState&) const = default;
+};
+
+struct Stats {
+    int draws = 0;
+    int triangles = 0;
+};
+
+/// The one OpenGL ES 3.0 context, shared by the 3D scene and the 2D layers. Only platform code
+/// draws; it makes its own GL calls for vertex arrays and uniforms, and goes through this for the
+/// target, the state and the draws themselves.
+class Context final : public virtual Object {
+public:
+    Context();
+    ~Context() override;
+
+    /// Asks for a profile. A later frame brings `onCreated`, or `onError` when the device's limits
+    /// fall short of it.
+    void request(Profile profile);
+    /// The profile that was granted.
+    std::optional<Profile> profile() const { return _profile; }
+    int maxTextureSize() const;
+
+    /// Also comes again after the context was lost, when every GPU object is void.
+    Signal<> onCreated;
+    Signal<const std::string&> onError;
+    void reportLost();
+
+    /// Draws into a texture made as a target, or with null onto the stage. Sets the viewport and
+    /// ends any scissor. Row 0 of a target texture is the bottom of what was drawn.
+    void setTarget(Texture* target);
+    Texture* target() const { return _target; }
+    glm::ivec2 targetSize() const;
+    /// Colour and depth.
+    void clear(glm::vec4 color);
+    void setState(const DrawState& state);
+    /// In GL's window coordinates: y runs up.
+    void setScissor(const std::optional<Rect>& box);
+
+    /// Compiled and linked once for each distinct pair of sources, which carry no #version line.
+    Program& program(const std::string& vertexSource, const std::string& fragmentSource);
+    std::size_t programCount() const { return _programs.size(); }
+
+    /// Triangles from the bound vertex array. `first` and `count` are in indices.
+    void draw(int first, int count, bool wideIndices = false, int instances = 1);
+
+    /// Of the last whole frame.
+    const Stats& stats() const { return _lastStats; }
+
+    // The frame loop's side. Unless `fillPixels`, nothing aimed at the stage reaches the GPU.
+    void beginFrame(glm::ivec2 windowSize, bool fillPixels);
+    std::vector<std::uint8_t> readStage();
+    void endFrame();
+    /// False when the machine gave us no GL at all.
+    bool isAvailable() const { return _available; }
+    void setAvailable(const std::string& failure);
+    /// Where the stage lies in a window of another size, from the top left.
+    static Rect fit(glm::ivec2 windowSize);
+
+private:
+    bool fills() const { return _available && (_fillPixels || _target); }
+
+    std::optional<Profile> _profile;
+    bool _available = false;
+    std::string _failure = "no window";
+    bool _fillPixels = false;
+    glm::ivec2 _windowSize{0};
+    Ref<Texture> _target;
+    Ref<Texture> _scaledStage;
+    std::optional<DrawState> _state;
+    std::map<std::string, Ref<Program>> _programs;
+    Stats _stats;
+    Stats _lastStats;
+};
+
+Context& context();
+
+/// Textures, buffers and programs that exist on the GPU, for finding leaks.
+std::size_t liveObjects();
+
+}  // namespace gpu

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+namespace scene {
+
+/// A point light. docs/model-format.md gives the formula.
+class Light final : public Node {
+public:
+    using Node::Node;
+
+    Vec3 color{1};
+    double radius = 10;
+    double multiplier = 1;
+    double attenuation = 1;
+};
+
+}  // namespace scene

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/gpu/Profile.h"
+#include "platform/scene/Camera.h"
+
+#include <optional>
+
+namespace gpu {
+class Texture;
+}
+
+namespace scene {
+
+enum class Lighting {
+    NoLights,   ///< ambient only
+    PerVertex,  ///< ambient and the first visible light
+    Sampled,    ///< as PerVertex, but per pixel on materials with a normal map
+};
+
+struct Fog {
+    double near;
+    double far;
+    Vec3 color;
+};
+
+/// The root of the 3D world. Each frame of the stage it runs its fixed steps, clears the stage and
+/// draws; when `onRender` has a listener, the drawing is left to that.
+class Scene final : public Node {
+public:
+    /// Asks the GPU context for the profile: `onContextCreated` or `onError` follows.
+    explicit Scene(gpu::Profile profile);
+
+    /// Also stops its frames.
+    void dispose() override;
+
+    bool hasContext() const;
+    Signal<> onContextCreated;
+    Signal<const std::string&> onError;
+
+    /// Fixed steps of 1 / frameRate seconds, as many as the clock asks for; after a stall, only a
+    /// few. Animation and particles advance with each.
+    Signal<> onUpdate;
+    double frameRate() const;
+    void setFrameRate(double rate);
+
+    Signal<> onRender;
+    /// Draws the world through the camera, onto the stage or into a target texture, which is first
+    /// cleared to the clear colour.
+    void render(gpu::Texture* target = nullptr);
+    /// Draws only this node and what is below it, at once.
+    void draw(Node& node);
+
+    Camera& camera() const;
+    /// Null gives it a new default camera.
+    void setCamera(Ref<Camera> camera);
+
+    Vec3 clearColor{0};
+    Vec3 ambientColor{0.2};
+    Lighting lighting = Lighting::PerVertex;
+    std::optional<Fog> fog;
+    /// Whether meshes hear the pointer.
+    bool mouseEnabled = true;
+
+    /// Gives back the GPU memory of whatever is not in the scene now. It is uploaded again when
+    /// it is next drawn.
+    void freeMemory();
+};
+
+}  // namespace scene
