@@ -1,0 +1,175 @@
+#include "server/Service.h"
+
+#include "server/Crypto.h"
+#include "server/Guard.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace server {
+namespace {
+
+using nlohmann::json;
+
+enum Message : std::uint8_t {
+    LOGIN_WITH_DEVICE_ID = 0,
+    GET_HIGHSCORE = 2,
+    ADD_SCORE = 3,
+    CHANGE_NAME = 4,
+    GET_BEST_SCORE = 6,
+    GET_SERVER_TIME = 7,
+};
+
+constexpr std::size_t PLAYER_ID_BYTES = 12;
+constexpr std::size_t TOKEN_BYTES = 24;
+constexpr std::size_t LONGEST_NAME = 24;
+constexpr std::size_t RECEIPT_ID_LENGTH = 16;
+constexpr std::int64_t LONGEST_LIST = 1000;
+/// Half of what the game can show, since a total is the sum of two.
+constexpr std::int64_t HIGHEST_SCORE = INT32_MAX / 2;
+
+bool isLowerOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool isName(std::string_view name) {
+    const auto allowed = [](char c) {
+        return isLowerOrDigit(c) || (c >= 'A' && c <= 'Z') || c == ' ' || c == '_' || c == '-';
+    };
+    return name.size() <= LONGEST_NAME && name.find_first_not_of(' ') != std::string_view::npos &&
+           std::ranges::all_of(name, allowed);
+}
+
+Player newPlayer(const std::string& deviceDigest) {
+    const std::string id = randomHex(PLAYER_ID_BYTES);
+    const int number = 1000 + std::stoi(id.substr(0, 6), nullptr, 16) % 9000;
+    return {.id = id, .name = fmt::format("Explorer {}", number), .deviceDigest = deviceDigest};
+}
+
+}  // namespace
+
+std::int64_t systemTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Service::Service(const std::filesystem::path& databaseFile, Settings settings, Clock clock)
+    : _records(databaseFile), _settings(std::move(settings)), _clock(std::move(clock)) {}
+
+std::string Service::answerMessage(const Form& form) {
+    return answer(&Service::dispatch, form);
+}
+
+std::string Service::answerPayment(const Form& form) {
+    return answer(&Service::recordPayment, form);
+}
+
+std::string Service::answer(Handler handler, const Form& form) {
+    const std::scoped_lock lock{_mutex};
+    try {
+        Database::Transaction transaction{_records.database()};
+        const json reply{{"error", Error::NONE}, {"payload", (this->*handler)(form)}};
+        transaction.commit();
+        return reply.dump();
+    } catch (const Refusal& refusal) {
+        return json{{"error", refusal.error}}.dump();
+    }
+}
+
+json Service::dispatch(const Form& form) {
+    switch (form.number("m")) {
+    case LOGIN_WITH_DEVICE_ID: return login(form);
+    case GET_HIGHSCORE: return highscores(form);
+    case ADD_SCORE: return addScore(form);
+    case CHANGE_NAME: return changeName(form);
+    case GET_BEST_SCORE: return bestScore(form);
+    case GET_SERVER_TIME: return {{"time", _clock()}};
+    default: throw Refusal{Error::UNKNOWN_MESSAGE};
+    }
+}
+
+json Service::login(const Form& form) {
+    const std::string device = sha256(form.word("id"));
+    Player player = _records.playerByDevice(device).value_or(newPlayer(device));
+    const std::string token = randomHex(TOKEN_BYTES);
+    player.tokenDigest = sha256(token);
+    player.lastGuard = guard::seed(token, _settings);
+    _records.savePlayer(player);
+    return {{"token", token}, {"_id", player.id}, {"time", _clock()}, {"name", player.name}};
+}
+
+json Service::highscores(const Form& form) {
+    json list = json::array();
+    const std::int64_t limit = form.number("limit", LONGEST_LIST);
+    for (const Highscore& entry : _records.highscores(form.word("levelId"), limit)) {
+        list.push_back({{"playerId", {{"name", entry.name}}}, {"totalScore", entry.totalScore}});
+    }
+    return list;
+}
+
+json Service::addScore(const Form& form) {
+    const Player player = authorise(form);
+    _records.addScore(form.word("levelId"), player.id,
+                      {.baseScore = form.number("baseScore", HIGHEST_SCORE),
+                       .timeBonus = form.number("timeBonus", HIGHEST_SCORE),
+                       .seconds = form.number("time")});
+    return bestScore(form);
+}
+
+json Service::changeName(const Form& form) {
+    Player player = authorise(form);
+    if (!sameSecret(sha256(form.word("id")), player.deviceDigest)) {
+        throw Refusal{Error::NOT_AUTHORISED};
+    }
+    player.name = form.text("name");
+    if (!isName(player.name)) throw Refusal{Error::BAD_NAME};
+    _records.savePlayer(player);
+    return {{"name", player.name}};
+}
+
+json Service::bestScore(const Form& form) {
+    const auto standing = _records.standing(form.word("levelId"), form.word("playerId"));
+    if (!standing) throw Refusal{Error::NO_SCORE};
+    return {{"rank", standing->rank}, {"score", standing->score}};
+}
+
+json Service::recordPayment(const Form& form) {
+    std::string signedText = _settings.paymentSecret;
+    for (const char* field : {"user", "game", "land", "server", "payart", "packid", "receipt_id"}) {
+        signedText += form.word(field);
+    }
+    if (!sameSecret(md5(signedText), form.word("hash"))) throw Refusal{Error::NOT_AUTHORISED};
+
+    const Payment payment{.receiptId = form.word("receipt_id"),
+                          .productId = form.word("packid"),
+                          .store = form.word("payart"),
+                          .language = form.word("land"),
+                          .request = form.text("request"),
+                          .receivedAt = _clock()};
+    if (payment.receiptId.size() != RECEIPT_ID_LENGTH ||
+        !std::ranges::all_of(payment.receiptId, isLowerOrDigit) ||
+        !json::parse(payment.request, nullptr, false).is_object()) {
+        throw Refusal{Error::MALFORMED};
+    }
+    _records.addPayment(payment);
+    return {{"receipt_id", payment.receiptId}};
+}
+
+Player Service::authorise(const Form& form) {
+    auto player = _records.playerById(form.word("playerId"));
+    const std::string tokenDigest = sha256(form.word("token"));
+    const std::int64_t number = form.number("c");
+    if (!player || !sameSecret(tokenDigest, player->tokenDigest) ||
+        !guard::follows(number, player->lastGuard)) {
+        throw Refusal{Error::NOT_AUTHORISED};
+    }
+    player->lastGuard = number;
+    _records.savePlayer(*player);
+    return *player;
+}
+
+}  // namespace server

@@ -1,0 +1,58 @@
+#include "server/Server.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path defaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return fs::path{data} / "tombstep";
+    const char* home = std::getenv("HOME");
+    return fs::path{home ? home : "."} / ".local/share/tombstep";
+}
+
+void serveUntilInterrupted(const server::Server::Options& options) {
+    // Blocked before the server's threads exist, so that only sigwait() hears them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&signals, signal);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    const server::Server server{options};
+    fmt::print("listening on {}\n", server.port());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&signals, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    server::Server::Options options;
+    std::string dataDir = defaultDataDir();
+    std::string appDir = fs::read_symlink("/proc/self/exe").parent_path() / "app";
+
+    CLI::App app{"Highscores, names, time and payment reports for Tombstep."};
+    app.option_defaults()->always_capture_default();
+    app.add_option("--port", options.port, "The port; 0 picks a free one")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--host", options.host, "The address to listen on");
+    app.add_option("--data-dir", dataDir, "Where the database is kept");
+    app.add_option("--app-dir", appDir, "Where the game's init.kfg lies");
+    CLI11_PARSE(app, argc, argv);
+
+    options.dataDir = dataDir;
+    options.settings = server::Settings::read(fs::path{appDir} / "init.kfg");
+    serveUntilInterrupted(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tombstep-server: %s\n", error.what());
+    return EXIT_FAILURE;
+}
