@@ -23,6 +23,14 @@ class LevelProxy;
 class WeightVO;
 enum class PowerUpType;
 
+/// The screens, for those who ask for one and need to know nothing else of it.
+struct ModuleName {
+    static constexpr std::string_view MENU = "MenuMediator";
+    static constexpr std::string_view MAP = "MapModule";
+    static constexpr std::string_view GAME = "GameModule";
+    static constexpr std::string_view EXTRO = "ExtroModule";
+};
+
 /// The screen to go to: a module's name, or `{name, level}`.
 struct ModuleRequest {
     ModuleRequest(std::string_view name, Ref<LevelProxy> level = nullptr)
