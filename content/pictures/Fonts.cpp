@@ -7,9 +7,9 @@ namespace {
 /// A font of Debian's, under the name by which the game asks for it.
 bake::Step font(const std::string& name, const std::string& installed) {
     const std::string source = "/usr/share/fonts/" + installed;
-    return {.name = "fonts/" + name, .sources = {__FILE__, source}, .run = [=](bake::Job& job) {
-                job.files["fonts/" + name] = bake::readFile(source);
-            }};
+    return {.name = "fonts/" + name,
+            .sources = {"content/pictures/Fonts.cpp", source},
+            .run = [=](bake::Job& job) { job.files["fonts/" + name] = bake::readFile(source); }};
 }
 
 const bake::Recipe fonts[] = {
