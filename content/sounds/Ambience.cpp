@@ -38,9 +38,10 @@ Wave bats(Studio& s) {
     const auto squeak = [&](int, double) {
         return Studio::sine(0.05, Curve{1, 1.15, 0.75} * s.random(3300, 4600)).fade(0.01, 0.03);
     };
-    return distant(mix({{s.noise(2.4).band(700, 1).tremolo({11, 15, 12}, 1).fade(0.9, 1.2)},
-                        {s.series(11, s.wander(11, 0.06, 0.3), {0.4, 1, 0.3}, squeak), 0.3, 0.3}}),
-                   6000);
+    return distant(
+        mix({{s.noise(2.4).band(600, 1.5).low(1500).tremolo({11, 15, 12}, 1).fade(0.9, 1.2)},
+             {s.series(11, s.wander(11, 0.06, 0.3), {0.4, 1, 0.3}, squeak), 0.7, 0.3}}),
+        6000);
 }
 
 Wave moan(Studio& s) {
@@ -86,12 +87,14 @@ Wave beetles(Studio& s) {
                    7000);
 }
 
-/// The burial chamber: a drone under moving air.
+/// The burial chamber: a drone under moving air. It swells and ebbs, as it is also played just
+/// once.
 Wave chamber(Studio& s) {
     Wave drone;
     for (const double pitch : {73.4, 110.0, 110.2, 146.8, 155.6, 220.4})
         drone.add(Studio::sine(5, pitch), 70 / pitch);
-    return mix({{drone, 0.6}, {wind(s, 6, {300, 380, 270, 340, 300}).loop(5)}});
+    return mix({{drone, 0.6}, {wind(s, 6, {300, 380, 270, 340, 300}).loop(5)}})
+        .shape({0.08, 0.8, 1, 1, 0.7, 0.08});
 }
 
 Wave desertWind(Studio& s) {
@@ -102,7 +105,7 @@ Wave desertWind(Studio& s) {
 
 Wave rumble(Studio& s) {
     return mix({{s.noise(4).low(110, 1.5).low(200).high(35).shape(s.wander(30, 0.5, 1))},
-                {scrape(s, 4, s.wander(8, 120, 190)).low(900), 0.5},
+                {scrape(s, 4, s.wander(8, 120, 190)).low(1200), 1.1},
                 {s.grains(4, 25).band(1300, 3), 0.12}})
         .loop(3.5);
 }

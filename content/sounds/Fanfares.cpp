@@ -16,7 +16,7 @@ Wave phrase(Instrument instrument, int tempo, std::string_view notes) {
                                  tempo, static_cast<int>(instrument), notes);
     auto [left, right] = perform(std::string(notes), abc, EFFECT_RATE).sound;
     left.add(right);
-    return left.trim(-60);
+    return left.trim(-30).fade(0, 0.25);
 }
 
 Wave drum(Studio& s) {

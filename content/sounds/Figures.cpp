@@ -194,16 +194,16 @@ Wave pharaohLaughs(Studio& s) {
                            {0.27, "haaa", {1, 1.08, 0.85}, size, 0.2, 0.35}),
                      1, 0.5}});
     };
-    return mix({{throat(1, 1.15)}, {throat(0.5, 1.35), 0.45}}).reverb(2, 0.4);
+    return mix({{throat(1, 1.15)}, {throat(0.5, 1.35), 0.45}}).reverb(1.6, 0.18);
 }
 
 const bake::Recipe figures{
     family("figures", "content/sounds/Figures.cpp",
            {
-               {"step1", {.variants = 3, .volume = 0.3, .range = 5}, boot(125)},
-               {"step2", {.variants = 3, .volume = 0.3, .range = 5}, boot(145)},
-               {"fstep1", {.variants = 2, .volume = 0.4, .range = 5}, heel(560)},
-               {"fstep2", {.variants = 2, .volume = 0.4, .range = 5}, heel(650)},
+               {"step1", {.variants = 3, .volume = 0.4, .range = 5, .loudness = -21}, boot(125)},
+               {"step2", {.variants = 3, .volume = 0.4, .range = 5, .loudness = -21}, boot(145)},
+               {"fstep1", {.variants = 2, .volume = 0.5, .range = 5, .loudness = -21}, heel(560)},
+               {"fstep2", {.variants = 2, .volume = 0.5, .range = 5, .loudness = -21}, heel(650)},
                {"mstep1", {.variants = 2, .volume = 0.4, .range = 5}, shuffle(90)},
                {"mstep2", {.variants = 2, .volume = 0.4, .range = 5}, shuffle(104)},
                {"hm", {.variants = 3, .volume = 0.45}, hm},

@@ -12,8 +12,9 @@ bake::Step family(const std::string& name, const std::string& file, std::vector<
 Wave thud(Studio& s, double pitch, double seconds) {
     return mix({{Studio::sine(seconds, Curve{1.7, 1, 0.8, 0.7, 0.65} * pitch)
                      .decay(seconds, 0.002)},
-                {s.noise(seconds).low(pitch * 6).decay(seconds * 0.7), 0.7}})
-        .drive(1.5);
+                {s.noise(seconds).low(pitch * 8).decay(seconds * 0.8), 1.4}})
+        .drive(2.2)
+        .high(pitch * 0.8);  // overtones, for speakers too small for the blow itself
 }
 
 Wave whoosh(Studio& s, double seconds, const Curve& centre) {
@@ -27,14 +28,14 @@ Wave scrape(Studio& s, double seconds, const Curve& pitch) {
                 {friction.band(pitch * 2.3, 6), 0.75},
                 {friction.band(pitch * 4.1, 5), 0.5},
                 {s.grains(seconds, 300).band(2800, 1), 0.3},
-                {s.noise(seconds).low(pitch * 0.5).low(pitch * 0.5), 0.7}})
+                {s.noise(seconds).low(pitch * 0.6).high(60), 0.35}})
         .shape(s.wander(catches, 0.35, 1))
         .fade(0.02, 0.05);
 }
 
 Wave slam(Studio& s, double pitch, double seconds) {
     return mix({{thud(s, pitch, seconds)},
-                {s.strike(stone, pitch * 3.1, seconds * 0.4), 0.9},
+                {s.strike(stone, pitch * 3.1, seconds * 0.5), 1.3},
                 {sand(s, seconds).decay(seconds * 1.5), 0.15, 0.02}});
 }
 

@@ -24,7 +24,7 @@ void joinTable(bake::Job& job) {
 }
 
 const bake::Recipe library{{.name = "sounds/library",
-                            .sources = {"content/sounds/Library.cpp"},
+                            .sources = {"content/sounds/Library.cpp", "tools/bake/Zip.cpp"},
                             .needs = {BANKS},
                             .run = packLibrary}};
 const bake::Recipe table{{.name = "sounds/table",

@@ -141,7 +141,7 @@ const bake::Recipe rewards{
                {"time_reminder", {.volume = 0.6}, hourglass},
                {"5_second_warning", {.volume = 0.65, .loop = true}, lastSeconds},
                // Buttons play it at full volume, past the table.
-               {"menu_navigation", {.variants = 2, .volume = 1, .loudness = -23}, tap},
+               {"menu_navigation", {.variants = 2, .volume = 1, .loudness = -28}, tap},
                {"panel_move", {.variants = 2, .volume = 0.5}, panelSlides},
                {"select_level", {.volume = 0.6}, levelChosen},
                {"enter_exit_alt", {.volume = 0.8}, levelAppears},

@@ -43,7 +43,8 @@ Wave spikesIn(Studio& s) {
     const Wave slide = s.grains(0.26, 3000);
     return mix({{slide.band(Curve{3600, 1500} * s.about(1), 12).fade(0.03, 0.1), 0.7},
                 {scrape(s, 0.24, {600, 420}), 0.35},
-                {s.strike(wood, s.about(210), 0.09), 0.7, 0.22}});
+                {s.strike(wood, s.about(210), 0.12), 0.7, 0.22}})
+        .reverb(0.4, 0.15);
 }
 
 Wave spikesHit(Studio& s) {
@@ -56,7 +57,9 @@ Wave spikesHit(Studio& s) {
 /// The first is a tap, the second a step, the third a plank that breaks, the fourth one that lands.
 Wave plank(Studio& s) {
     const double pitch = s.pick({340, 230, 180, 280});
-    const auto knock = [&](int i, double) { return s.strike(wood, pitch * (1 + 0.11 * i), 0.15); };
+    const auto knock = [&](int i, double) {
+        return s.strike(wood, pitch * (1 + 0.11 * i), 0.15).drive(1.8);
+    };
     return mix({{s.series(s.pick({1, 2, 3, 4}), {0.12, 0.05}, {1, 0.3}, knock)},
                 {creak(s, 0.25, {55, 110, 70}), s.pick({0.0, 0.5, 0.55, 0.0}), 0.02},
                 {s.grains(0.2, {700, 50}).band(1900, 1.5).decay(0.4),

@@ -16,7 +16,8 @@ namespace {
 constexpr double CEILING = 0.75;
 /// How far a sharp attack may be bent down for the sake of loudness.
 constexpr double OVERSHOOT = 1.4;
-constexpr double LONGEST_WAV = 2;
+/// In seconds. Longer sounds are packed, unless they loop.
+constexpr double LONGEST_WAV = 1;
 
 Wave centred(Wave wave) {
     const double sum = std::accumulate(wave.samples.begin(), wave.samples.end(), 0.0);
@@ -35,6 +36,14 @@ bool clicks(const Wave& loop) {
     for (std::size_t i = 1; i < std::min<std::size_t>(100, loop.size()); ++i)
         steepest = std::max({steepest, step(i), step(loop.size() - i)});
     return step(loop.size()) > 1.5 * steepest;
+}
+
+/// The same loop, turned so that it starts, and so ends, without a step from silence.
+Wave fromZeroCrossing(Wave loop) {
+    const auto quiet = [](float a, float b) { return std::abs(a) + std::abs(b) < 0.01F; };
+    const auto before = std::ranges::adjacent_find(loop.samples, quiet);
+    if (before != loop.samples.end()) std::ranges::rotate(loop.samples, before + 1);
+    return loop;
 }
 
 void bakeEffect(Job& job, const Effect& effect, std::vector<Plot>& plots) try {
@@ -61,7 +70,7 @@ Wave master(const Wave& raw, const Use& use) {
     const Wave level = centred(clean.shape(gain).limit(CEILING));
     if (!use.loop) return level.fade(0.0005, std::min(0.1, level.seconds() / 5));
     if (clicks(level)) throw std::runtime_error("its end does not meet its beginning");
-    return level;
+    return fromZeroCrossing(level);
 }
 
 Step bank(const std::string& family, std::vector<std::string> sources,

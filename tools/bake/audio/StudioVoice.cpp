@@ -62,6 +62,8 @@ Wave Studio::voice(const Utterance& utterance) {
         air = air.low(follow(sounds, formant), SHARPNESS[k]);
     }
     air = air.low(3400 / size, 12).low(4300 / size, 10);
+    // The lips radiate treble best, and that is what carries a voice over the music.
+    air.add(air.high(2300 / size).high(1200 / size), 7);
     return air.high(80).drive(1.3).fade(std::min(0.02, seconds * 0.15), seconds * 0.35);
 }
 

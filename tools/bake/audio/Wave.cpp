@@ -54,7 +54,7 @@ double Wave::peak() const {
 }
 
 double Wave::loudness(double window) const {
-    Wave weighted = high(70);
+    Wave weighted = high(110);
     weighted.add(band(3500, 0.5), 0.5);
     const auto power = [&](std::size_t i) { return std::pow(weighted.samples[i], 2); };
     const std::size_t span = count(window);
