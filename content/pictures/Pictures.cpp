@@ -17,6 +17,8 @@ using Pictures = std::map<std::string, Picture>;
 
 /// Stage heights for which there are atlases. The drawings are made for the first.
 constexpr int SIZE_CLASSES[] = {1536, 1080, 960, 768, 720, 640, 480, 320};
+/// How far a colour channel may be off: hardly to be seen, and the files are much smaller.
+constexpr int ATLAS_TOLERANCE = 2;
 constexpr const char* LETTERING = "/usr/share/fonts/opentype/cabin/Cabin-Bold.otf";
 
 std::string pathOf(const std::string& folder) {
@@ -50,8 +52,7 @@ bake::Bytes contactSheet(const Picture& picture) {
 enum class Description { Xml, Json };
 
 /// Writes media/NAME/NAME-S.png and its description for every size class S.
-void packAll(Job& job, const std::string& name, const Pictures& pictures, Description description,
-             int tolerance) {
+void packAll(Job& job, const std::string& name, const Pictures& pictures, Description description) {
     const auto pack = [&](int size) {
         // Only the most capable GPUs are given the classes above 960.
         const bake::Atlas atlas{pictures, static_cast<double>(size) / SIZE_CLASSES[0],
@@ -59,7 +60,7 @@ void packAll(Job& job, const std::string& name, const Pictures& pictures, Descri
         const std::string stem = fmt::format("{}-{}", name, size);
         const std::string path = fmt::format("media/{}/{}", name, stem);
         Job result;
-        result.files[path + ".png"] = bake::compactPng(atlas.picture(), tolerance);
+        result.files[path + ".png"] = bake::compactPng(atlas.picture(), ATLAS_TOLERANCE);
         if (description == Description::Xml) {
             result.files[path + ".xml"] = bake::toBytes(atlas.xml(stem + ".png"));
         } else {
@@ -91,7 +92,7 @@ void stage(Picture scene, Picture& backdrop) {
 }
 
 void bakeInterface(Job& job) {
-    packAll(job, "ui", draw(job, "ui"), Description::Xml, 1);
+    packAll(job, "ui", draw(job, "ui"), Description::Xml);
 }
 
 void bakePreloader(Job& job) {
@@ -100,7 +101,7 @@ void bakePreloader(Job& job) {
         const auto scene = job.inputs.find("stills/" + name + ".png");
         if (scene != job.inputs.end()) stage(Picture::decode(scene->second), backdrop);
     }
-    packAll(job, "preloader", pictures, Description::Json, 2);
+    packAll(job, "preloader", pictures, Description::Json);
 }
 
 enum class Format { Png, Jpeg };
