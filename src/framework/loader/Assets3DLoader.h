@@ -37,14 +37,14 @@ public:
     Signal<const ostrel::NextAssetEvent&> onNextAsset;
     Signal<const ostrel::AssetProgressEvent&> onProgress;
     Signal<const ostrel::AssetLoadedEvent&> onAssetLoaded;
-    /// Once every mesh is built, and no sooner than 200 ms after the last download.
+    /// 200 ms after the last download, with every model built.
     Signal<Assets3DLoader&> onComplete;
     /// A file is missing or unreadable, so `onComplete` will not come.
     Signal<const ostrel::LoadError&> onIoError;
 
 private:
     void convert(const ostrel::AssetLoadedEvent& event);
-    void completeWhenBuilt();
+    void complete();
 
     Ref<ostrel::AssetsLoader> _queue;
     ostrel::AdvancedDictionary<std::string, Type3D> _assets3D;

@@ -3,7 +3,6 @@
 #include "framework/utils/AdvancedDictionary.h"
 #include "framework/utils/Signal.h"
 #include "ostrel/util/loader/LoadError.h"
-#include "platform/base/Bytes.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,7 +12,8 @@
 
 namespace runtime {
 class Request;
-}
+struct Response;
+}  // namespace runtime
 
 namespace framework {
 
@@ -49,13 +49,13 @@ public:
     Signal<const ostrel::LoadError&> onIoError;
 
 private:
-    void receive(ByteView bytes);
+    void receive(const runtime::Response& response);
     void fail(std::string cause);
 
     std::vector<File> _list;
     std::size_t _pointer = 0;
     AdvancedDictionary<std::string, std::shared_ptr<nlohmann::json>> _results;
-    Ref<runtime::Request> _request;
+    Weak<runtime::Request> _request;
     Outcome _callback;
     bool _noCache = false;
 };

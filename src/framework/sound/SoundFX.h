@@ -1,15 +1,8 @@
 #pragma once
 
-#include "platform/base/Ref.h"
+#include "platform/audio/Sound.h"
 
-#include <limits>
 #include <string_view>
-
-namespace audio {
-class Channel;
-class Sound;
-class SoundLibrary;
-}  // namespace audio
 
 namespace framework {
 
@@ -17,14 +10,13 @@ namespace framework {
 /// the library lacks, the results are null.
 class SoundFX {
 public:
-    static constexpr int FOREVER = std::numeric_limits<int>::max();
-
     SoundFX() = delete;
 
     static void init(audio::SoundLibrary* library);
 
     static Ref<audio::Sound> getSound(std::string_view name);
-    /// `loops` is the play count, where 0 is once too. `pan` runs from -1 (left) to 1.
+    /// `loops` is the play count, from 0 (once too) to `audio::ENDLESS`. `pan` runs from -1 (left)
+    /// to 1.
     static Ref<audio::Channel> play(std::string_view name, double volume = 1, int loops = 0,
                                     double pan = 0);
     /// Forgets the cached sounds.

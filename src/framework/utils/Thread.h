@@ -36,10 +36,12 @@ public:
     double delta() const { return _currentDelta; }
 
 private:
+    static constexpr int HISTORY_LENGTH = 5;
+
     void runFrame();
 
     std::vector<Ref<IRunnable>> _runList;
-    std::array<double, 5> _ratios{};  // of the last frames' lengths to the nominal one
+    std::array<double, HISTORY_LENGTH> _ratios{};  // of the last frames' lengths to the nominal one
     double _frameLength;
     double _currentTime;
     double _currentDelta = 1;

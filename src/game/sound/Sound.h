@@ -16,8 +16,6 @@ namespace game {
 /// A name that the table lacks is silent and gives no channel.
 class Sound {
 public:
-    static constexpr int FOREVER = framework::SoundFX::FOREVER;
-
     static constexpr std::string_view TORCH_BURN = "torch_burn";
     static constexpr std::string_view TORCH_USE = "torch_use";
     static constexpr std::string_view BANDAGES_USE = "bandages_use";
@@ -93,7 +91,7 @@ public:
     /// Also makes the three tracks, so the settings must have been read.
     static void init(SoundTable table);
 
-    /// A random variant. `loops` is the play count, where 0 is once too.
+    /// A random variant. `loops` is the play count, from 0 (once too) to `audio::ENDLESS`.
     static Ref<audio::Channel> play(std::string_view name, int loops = 0);
     /// The variant `id`, counted from 1.
     static Ref<audio::Channel> playId(std::string_view name, int id, int loops = 0);

@@ -90,7 +90,7 @@ public:
 
 private:
     void step();
-    void download(int retries);
+    void download();
     void watch(AssetsLoaderElement* element);
     void unwatch();
     void announce();
@@ -98,7 +98,7 @@ private:
     void reportProgress(int bytesLoaded, int bytesTotal);
     void completeAsset();
     void retry(const std::string& cause);
-    bool hasCurrentRecord() const;
+    bool isWorkingOn(const AssetsLoaderElement* element) const;
     int total() const { return static_cast<int>(_list.size()); }
 
     std::vector<Record> _list;

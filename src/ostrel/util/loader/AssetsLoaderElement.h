@@ -10,11 +10,26 @@
 
 namespace runtime {
 class Request;
-}
+struct Response;
+}  // namespace runtime
 
 namespace ostrel {
 
-using AssetContent = std::variant<std::monostate, Ref<Object>, std::string, Bytes>;
+/// An object as content, with its own `dispose` when its class has one.
+struct AssetObject {
+    AssetObject() = default;
+    template <class T>
+    AssetObject(const Ref<T>& content) : object(content) {
+        if constexpr (requires { content->dispose(); }) {
+            dispose = {content, [raw = content.get()] { raw->dispose(); }};
+        }
+    }
+
+    Ref<Object> object;
+    Callback dispose;
+};
+
+using AssetContent = std::variant<std::monostate, AssetObject, std::string, Bytes>;
 
 enum class DecodingPolicy {
     onLoad,    ///< as soon as the bytes have arrived
@@ -42,7 +57,7 @@ public:
     void load();
     void reload() { load(); }
     void stopLoading();
-    /// `callDisposeMethod` also frees the pixels of a picture that others still hold.
+    /// `callDisposeMethod` also disposes the content, such as a picture that others still hold.
     void dispose(bool callDisposeMethod = true);
 
     /// Marks the element loaded. Bytes are turned into content as the type says; those that cannot
@@ -52,8 +67,8 @@ public:
     /// The content, when it is an object of that class.
     template <class T>
     T* object() {
-        decode();
-        return dynamic_cast<T*>(_object.get());
+        if (_isLoaded) decode();
+        return dynamic_cast<T*>(_held.object.get());
     }
     const std::string& text() const { return _text; }
     /// These stay when an object made from them becomes the content.
@@ -74,15 +89,16 @@ public:
     Signal<> onComplete;
 
 private:
-    void receive(Bytes bytes);
+    void receive(runtime::Response& response);
+    void abort();
     void decode();
 
     std::string _key;
     std::string _url;
     std::string _requestUrl;
     AssetType _type;
-    Ref<runtime::Request> _request;
-    Ref<Object> _object;
+    Weak<runtime::Request> _request;
+    AssetObject _held;
     std::string _text;
     Bytes _bytes;
     bool _isLoaded = false;
