@@ -27,8 +27,8 @@ public:
     /// Frees the pixels, leaving it 0 by 0.
     void dispose();
 
-    int width() const;
-    int height() const;
+    int width() const { return _width; }
+    int height() const { return _height; }
     Rect rect() const;
 
     /// 0xRRGGBB; 0 outside the picture.
@@ -42,7 +42,21 @@ public:
     void colorTransform(const Rect& area, const ColorTransform& transform);
 
     /// RGBA bytes, with the colours multiplied by their alpha.
-    ByteView premultiplied() const;
+    ByteView premultiplied() const { return _pixels; }
+    /// The same bytes, for writing. Asking counts as a change.
+    std::span<std::uint8_t> edit();
+    /// Differs after every change.
+    unsigned revision() const { return _revision; }
+
+private:
+    std::size_t offset(int x, int y) const { return (std::size_t(y) * _width + x) * 4; }
+    Bytes straight() const;
+
+    int _width;
+    int _height;
+    bool _transparent;
+    Bytes _pixels;
+    unsigned _revision = 0;
 };
 
 }  // namespace display

@@ -3,6 +3,8 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Ref.h"
 
+#include <vector>
+
 namespace display {
 
 class DisplayObject;
@@ -16,6 +18,9 @@ struct TouchEvent {
     TouchPhase phase;
     Point global;  ///< in stage pixels
     Ref<DisplayObject> target;
+    /// The target and its ancestors as they were when the touch began. All of them hear its end,
+    /// whatever has happened to the tree since.
+    std::vector<Weak<DisplayObject>> path;
 
     /// Whether the touch began on this object or on something inside it.
     bool isOn(const DisplayObject& object) const;

@@ -14,11 +14,24 @@ public:
     /// The one that was made last; null before that.
     static Layer* current();
 
-    Stage& stage() const;
-    Sprite& root() const;
+    Stage& stage() const { return *_stage; }
+    Sprite& root() const { return *_root; }
 
     /// Delivers the queued touches, sends the frame tick and draws, without clearing.
     void nextFrame();
+
+private:
+    /// What a press hits is settled at once, by what the player saw.
+    struct QueuedTouch {
+        runtime::PointerEvent event;
+        Ref<DisplayObject> hit;
+    };
+
+    void queue(const runtime::PointerEvent& event);
+
+    Ref<Stage> _stage;
+    Ref<Sprite> _root;
+    std::vector<QueuedTouch> _queue;
 };
 
 }  // namespace display

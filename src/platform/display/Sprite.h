@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <limits>
+#include <memory>
 #include <span>
 
 namespace display {
@@ -39,21 +40,21 @@ public:
     virtual int numChildren() const;
 
     /// The bare sprite's own.
-    std::span<const Ref<DisplayObject>> children() const;
+    std::span<const Ref<DisplayObject>> children() const { return _children; }
     void setChildIndex(DisplayObject* child, int index);
     /// Itself, or anything inside it.
     bool contains(const DisplayObject* object) const;
 
     /// Limits its drawing, its hits and its bounds to a rectangle of its own space.
-    const std::optional<Rect>& clipRect() const;
-    void setClipRect(std::optional<Rect> rect);
+    const std::optional<Rect>& clipRect() const { return _clipRect; }
+    void setClipRect(std::optional<Rect> rect) { _clipRect = rect; }
     /// As a clip rectangle that also shifts the content, so that its corner lies at the origin.
-    const std::optional<Rect>& scrollRect() const;
-    void setScrollRect(std::optional<Rect> rect);
+    const std::optional<Rect>& scrollRect() const { return _scrollRect; }
+    void setScrollRect(std::optional<Rect> rect) { _scrollRect = rect; }
 
     /// When false, a hit on a child counts as a hit on this sprite.
-    void setMouseChildren(bool enabled);
-    bool mouseChildren() const;
+    void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
+    bool mouseChildren() const { return _mouseChildren; }
 
     /// Vector shapes, drawn below its children.
     Graphics& graphics();
@@ -61,6 +62,23 @@ public:
     /// Follows the pointer, within `limits` of its parent's space, until `stopDrag`.
     void startDrag(bool lockCenter = false, std::optional<Rect> limits = {});
     void stopDrag();
+
+    DisplayObject* hitTest(Point local) override;
+
+protected:
+    std::optional<Rect> extent(const Matrix& toSpace) const override;
+    void paint(Painter& painter, const PaintState& state) override;
+
+private:
+    std::span<const Ref<DisplayObject>> displayChildren() const final { return _children; }
+    Point scrollOffset() const final;
+    std::optional<Rect> window() const;
+
+    std::vector<Ref<DisplayObject>> _children;
+    std::unique_ptr<Graphics> _graphics;
+    std::optional<Rect> _clipRect;
+    std::optional<Rect> _scrollRect;
+    bool _mouseChildren = true;
 };
 
 }  // namespace display

@@ -23,6 +23,14 @@ struct TextFormat {
     bool operator==(const TextFormat&) const = default;
 };
 
+/// A stretch of text in one format.
+struct TextRun {
+    std::string text;
+    TextFormat format;
+    bool italic = false;
+    bool underline = false;
+};
+
 bool hasFont(const std::string& name);
 
 struct GlowFilter {

@@ -2,6 +2,7 @@
 
 #include "platform/display/Texture.h"
 
+#include <map>
 #include <vector>
 
 namespace display {
@@ -16,6 +17,9 @@ public:
     std::vector<std::string> names() const;
     /// Null for a name that it lacks.
     Ref<Texture> getTexture(std::string_view name) const;
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> _regions;
 };
 
 }  // namespace display
