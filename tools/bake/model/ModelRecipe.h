@@ -18,4 +18,7 @@ struct ModelRecipe {
                 std::source_location where = std::source_location::current());
 };
 
+/// Runs another recipe, for a sheet that shows several models together.
+Model buildModel(const std::string& name, const Job& job);
+
 }  // namespace bake

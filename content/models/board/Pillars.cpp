@@ -1,0 +1,59 @@
+#include "bake/model/Occlusion.h"
+#include "bake/model/Shapes.h"
+#include "content/models/Palette.h"
+#include "content/models/board/Board.h"
+
+namespace content {
+
+using namespace bake;
+
+namespace {
+
+constexpr float TOP = -0.3f;
+constexpr float NECK = -0.95f;
+constexpr float DRUM_HEIGHT = 1.0f;
+constexpr float FOOT = -6.5f;
+
+struct Order {
+    float halfWidth;
+    float chamfer;
+    float twist;  ///< degrees by which the drums have slipped
+    std::vector<const char*> drums;
+};
+
+// A pillar is open at the top, so that a trap door or a broken plank shows the drop.
+Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
+    const float half = order.halfWidth;
+    const float chamfer = pretty ? order.chamfer : 0;
+    Mesh mesh = atlas.project(
+        squareLathe({{half, NECK}, {half + 0.015f, NECK + 0.25f}, {0.385f, TOP}}, chamfer),
+        "capital");
+    float y = NECK;
+    float twist = order.twist;
+    for (const char* face : order.drums) {
+        const Mesh drum = squareLathe({{half, y - DRUM_HEIGHT}, {half, y}}, chamfer);
+        mesh += atlas.project(drum, face).rotate({0, pretty ? twist : 0, 0});
+        y -= DRUM_HEIGHT;
+        twist *= -0.9f;
+    }
+    mesh += atlas.project(squareLathe({{half * 0.7f, FOOT}, {half, y}}, chamfer), "sand");
+    // It ends in black, so that the fog's colour, added, leaves exactly the background.
+    mesh.tint(vec3{0.8f, 0.73f, 0.78f});
+    dimDownwards(mesh, NECK, y, vec3{0});
+    bakeSkyLight(mesh, 0.6f, {-0.7f, 0.3f, -1});
+    return mesh;
+}
+
+}  // namespace
+
+Elements pillars(FaceAtlas& atlas, bool pretty) {
+    // The first is wide enough to hide a sunken blocker.
+    const Order square{0.35f, 0.04f, 0, {"cartouche", "script", "masonry", "script"}};
+    const Order slipped{0.33f, 0.05f, 5, {"masonry", "cartouche", "masonry", "masonry"}};
+    const Order slender{0.31f, 0.11f, 2, {"script", "capital", "cartouche", "drum"}};
+    return {{"pillar1", pillar(atlas, square, pretty)},
+            {"pillar2", pillar(atlas, slipped, pretty)},
+            {"pillar3", pillar(atlas, slender, pretty)}};
+}
+
+}  // namespace content

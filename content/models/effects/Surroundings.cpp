@@ -1,0 +1,97 @@
+#include "bake/model/ModelRecipe.h"
+#include "bake/model/Noise.h"
+#include "bake/model/Occlusion.h"
+#include "bake/model/Paint.h"
+#include "bake/model/Shapes.h"
+#include "content/models/Palette.h"
+
+namespace content {
+
+using namespace bake;
+
+namespace {
+
+Model cameraRig(Job&) {
+    Model model;
+    Node& pivot = model.add("camera_pivot");
+    pivot.add("main_camera", {CAMERA_POSITION, euler({CAMERA_PITCH, 0, 0})}).camera = Camera{};
+    return model;
+}
+
+/// Carried above the player, a little towards the camera so that faces catch it.
+Model pointLight(Job&) {
+    Model model;
+    model.add("light", {.position = {0, 2.8f, -1.1f}}).light =
+        Light{.color = {0.62f, 0.52f, 0.34f}, .radius = 8, .multiplier = 1.7f, .attenuation = 1.2f};
+    return model;
+}
+
+/// A crested mound whose skirts fade into whatever colour the map's depths have.
+Mesh dune(float seed) {
+    Mesh mound = lathe({{2, 0}, {1.55f, 0}, {1.1f, 0}, {0.7f, 0}, {0.3f, 0}, {0, 0}}, 14);
+    mound.edit([&](Vertex& vertex) {
+        vec3& at = vertex.position;
+        const float inward = 1 - glm::length(at) / 2;
+        at.y = 0.62f * glm::smoothstep(0.0f, 1.0f, inward) * (1 - 0.5f * std::abs(at.z));
+        vertex.uv = vec2{at.x, at.z} * 0.6f;
+        at.z = at.z * 0.75f + 0.3f * std::sin(at.x * 1.6f + seed);
+        vertex.color.a = 0.42f * glm::smoothstep(0.0f, 0.6f, inward);
+    });
+    bakeSkyLight(mound.smooth(), 0.1f, {-0.2f, 0.5f, -1});
+    return mound;
+}
+
+Model dunes(Job&) {
+    const Picture ripples = paint(128, 128, [](vec2 uv) {
+        const float wave = std::sin((uv.y * 7 + cloudNoise({uv * 3.0f, 0}, 2, 3) * 1.6f) * 6.2832f);
+        return vec4{rgb(0xb88458) * (0.92f + 0.08f * wave), 1};
+    });
+    MaterialRef sand =
+        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(ripples, 85))});
+    sand->doubleSided = false;
+    Model model;
+    model.add("mesh1", dune(0), sand);
+    model.add("mesh2", dune(2.4f), sand);
+    return model;
+}
+
+/// A bank of cloud over the levels yet to be reached. Its origin is over the next one to play.
+Model mapFog(Job&) {
+    const Picture clouds = paint(128, 128, [](vec2 uv) {
+        const float thickness = cloudNoise({uv * 4.0f, 0}, 4, 4);
+        return vec4{vec3{0.25f + thickness * 0.9f}, 0.66f + thickness * 0.36f};
+    });
+    constexpr float CLEAR = 2.2f;
+    constexpr float THICK = 4.6f;
+    constexpr float END = 900;
+    const auto corner = [](float x, float z) {
+        const float billow = x < END ? valueNoise({z * 0.55f, x, 0}) * 1.1f - 0.4f : 0;
+        return Vertex{.position = {x + billow, 0, z},
+                      .uv = vec2{x + billow, z} / 11.0f,
+                      .color = {1, 1, 1, x > CLEAR ? 1 : 0}};
+    };
+    Mesh bank;
+    for (float z = -14; z < 10; ++z) {
+        for (const vec2 span : {vec2{CLEAR, THICK}, {THICK, END}}) {
+            bank.addFace({corner(span.x, z), corner(span.x, z + 1), corner(span.y, z + 1),
+                          corner(span.y, z)});
+        }
+    }
+    Model model;
+    model.add("mesh", bank.weld(),
+              overlayMaterial(Material::Blend::alpha,
+                              {textureFilter(texture(clouds)),
+                               colorFilter(rgb(0x3c1104), Filter::Blend::modulate)}));
+    return model;
+}
+
+const ModelRecipe surroundings[]{
+    {"camera", cameraRig, {PALETTE}},
+    {"pointlight", pointLight},
+    {"sand_props2", dunes},
+    {"map_fog", mapFog},
+};
+
+}  // namespace
+
+}  // namespace content

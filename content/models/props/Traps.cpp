@@ -1,0 +1,130 @@
+#include "bake/model/Noise.h"
+#include "bake/model/Shapes.h"
+#include "content/models/Palette.h"
+#include "content/models/props/Prop.h"
+
+namespace content {
+
+using namespace bake;
+
+namespace {
+
+/// The game stands them 0.05 left of the tile's centre, at scale 0.9.
+Mesh spikes(FaceAtlas& atlas) {
+    Mesh spike = atlas.fill(lathe({{0.085f, -0.1f}, {0.085f, 0.24f}}, 6), BRONZE);
+    spike += atlas.fill(lathe({{0.1f, 0.24f}, {0.045f, 0.7f}}, 6, 20), rgb(0xe4ecf8));
+    spike += atlas.fill(lathe({{0.045f, 0.7f}, {0, 1}}, 6, 20), CARNELIAN);
+    Mesh all;
+    Dice dice{2};
+    for (const float x : {-1.0f, 0.0f, 1.0f}) {
+        for (const float z : {-1.0f, 0.0f, 1.0f}) {
+            all += Mesh{spike}
+                       .scale({1, dice.between(0.85f, 1.05f), 1})
+                       .rotate({z * 4, 0, x * -4})
+                       .move({x * 0.27f + 0.055f, 0, z * 0.27f});
+        }
+    }
+    return all;
+}
+
+/// Hinged at the origin, and lying along +x when shut.
+Mesh trapDoor(FaceAtlas& atlas) {
+    Mesh door =
+        atlas.project(box({0.77f, 0.08f, 0.77f}, 0.015f), "door", "wood").move({0.39f, -0.05f, 0});
+    for (const float z : {-0.24f, 0.24f}) {
+        door += atlas.fill(tube({{0, 0, z - 0.08f, 0.04f}, {0, 0, z + 0.08f, 0.04f}}), GOLD);
+    }
+    return door;
+}
+
+/// Drawn at scale 0.8, and flush with the floor when 0.75 down. A destroyed one is turned upside
+/// down, which brings up the rubble that hangs below it.
+Mesh blocker(FaceAtlas& atlas) {
+    Mesh stone = atlas.project(box({0.99f, 0.93f, 0.99f}, 0.055f), "blockerTop", "blockerSide");
+    stone.move({0, 0.535f, 0});
+    Dice dice{9};
+    for (int i = 0; i < 6; ++i) {
+        const Mesh chip = ellipsoid(vec3{dice.between(0.11f, 0.19f)}, 5).facet();
+        stone += atlas.project(chip, "basalt")
+                     .rotate(dice.within(vec3{90}))
+                     .move(euler({0, 62.0f * static_cast<float>(i), 0}) *
+                           vec3{dice.between(0.14f, 0.34f), 0.04f, 0});
+    }
+    return stone;
+}
+
+Mesh jumpPad(FaceAtlas& atlas) {
+    const Mesh drum =
+        lathe({{0.37f, 0.1f}, {0.44f, 0.13f}, {0.44f, 0.2f}, {0.41f, 0.23f}, {0, 0.23f}}, 14, 30);
+    Mesh pad = atlas.project(drum, "padTop", "stripes");
+    pad +=
+        atlas
+            .fill(extrude({{-0.13f, 0.41f}, {0.13f, 0.41f}, {0, 0.56f}}, 0.08f).rotate({90, 0, 0}),
+                  GOLD)
+            .move({0, 0.18f, 0});
+    std::vector<vec4> coil;
+    for (float step = 0; step <= 28; ++step) {
+        coil.emplace_back(euler({0, step * 51, 0}) * vec3{0.24f, step * 0.022f - 0.5f, 0}, 0.035f);
+    }
+    return pad += atlas.fill(tube(coil, 3), BRONZE);
+}
+
+Mesh plank(FaceAtlas& atlas) {
+    const std::vector<vec2> outline{{-0.115f, -0.5f}, {0.03f, -0.47f}, {0.12f, -0.51f},
+                                    {0.11f, 0.1f},    {0.12f, 0.48f},  {-0.04f, 0.51f},
+                                    {-0.12f, 0.47f},  {-0.1f, -0.1f}};
+    return atlas.project(extrude(outline, 0.09f, 0.015f).rotate({90, 0, 0}), "wood")
+        .move({0, 0.04f, 0});
+}
+
+Mesh ball(FaceAtlas& atlas) {
+    return atlas.wrap(ellipsoid(vec3{0.5f}, 18), "boulder").rotate({50, 0, 35});
+}
+
+/// A falcon with raised wings and the sun on its head. The beam leaves its beak at height 1.
+Mesh falcon(FaceAtlas& atlas) {
+    Mesh statue = atlas.project(
+        lathe({{0.42f, -0.25f}, {0.38f, 0.16f}, {0.33f, 0.2f}, {0, 0.2f}}, 8, 30), "basalt");
+    statue += atlas.fill(tube({{0, 0.24f, -0.1f, 0.1f},
+                               {0, 0.42f, -0.03f, 0.21f},
+                               {0, 0.68f, 0.03f, 0.24f},
+                               {0, 0.92f, 0.04f, 0.14f}},
+                              8),
+                         GOLD);
+    statue += atlas.fill(ellipsoid({0.2f, 0.19f, 0.22f}).move({0, 1.04f, 0.06f}), LAPIS);
+    statue += atlas.fill(
+        tube({{0, 1.04f, 0.2f, 0.1f}, {0, 1.04f, 0.36f, 0.07f}, {0, 0.93f, 0.46f, 0.005f}}), GOLD);
+    statue += atlas.fill(ellipsoid({0.15f, 0.15f, 0.08f}, 8).move({0, 1.34f, 0}), CARNELIAN);
+    const Mesh tail = extrude({{-0.1f, 0}, {0.1f, 0}, {0.19f, -0.42f}, {-0.19f, -0.42f}}, 0.05f);
+    statue += atlas.project(tail, "feathers").rotate({52, 0, 0}).move({0, 0.48f, -0.15f});
+
+    const Mesh wing = extrude({{0, 0.1f},
+                               {0.2f, 0.24f},
+                               {0.46f, 0.3f},
+                               {0.42f, 0.04f},
+                               {0.35f, 0.02f},
+                               {0.32f, -0.17f},
+                               {0.23f, -0.15f},
+                               {0.17f, -0.33f},
+                               {0, -0.26f}},
+                              0.07f);
+    Mesh side = atlas.project(wing, "feathers").rotate({-14, 24, 8}).move({0.16f, 0.74f, -0.03f});
+    side += atlas.fill(ellipsoid(vec3{0.07f}, 6).move({0.12f, 1.11f, 0.18f}), rgb(0xfff6d8));
+    side += atlas.fill(ellipsoid(vec3{0.04f}, 5).move({0.14f, 1.125f, 0.22f}), CARNELIAN);
+    side += atlas.fill(box({0.11f, 0.08f, 0.22f}).move({0.1f, 0.24f, 0.14f}), BRONZE);
+    return statue += side.mirror();
+}
+
+const ModelRecipe traps[]{
+    propRecipe("spiketrap", spikes, {.cells = 1, .faceSize = 8, .shadowSide = 0.55f}),
+    propRecipe("trapdoor", trapDoor),
+    propRecipe("blocker", blocker, {.shadowSide = 0.75f}),
+    propRecipe("jumppad", jumpPad, {.grain = 0.5f, .turns = true}),
+    propRecipe("board", plank, {.cells = 1}),
+    propRecipe("ball", ball, {.cells = 1, .faceSize = 256, .shadowSide = 1}),
+    propRecipe("birdtrap", falcon, {.faceSize = 96, .turns = true}),
+};
+
+}  // namespace
+
+}  // namespace content
