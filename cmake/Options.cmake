@@ -31,7 +31,7 @@ else()
 endif()
 
 add_library(tool_options INTERFACE)
-target_compile_options(tool_options INTERFACE -O2)
+target_compile_options(tool_options INTERFACE -O2 -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 # Collects the sources below a folder, leaving out the entry points of programs.
 function(sources_of variable folder)

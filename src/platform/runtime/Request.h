@@ -2,6 +2,7 @@
 
 #include "platform/base/Bytes.h"
 #include "platform/base/Signal.h"
+#include "platform/runtime/PerRun.h"
 
 #include <memory>
 
@@ -43,13 +44,17 @@ public:
 
 private:
     struct Transfer;
+    struct Traffic;
+    static PerRun<Traffic> _traffic;
 
     void start(const Form* form);
+    void readLocally();
     void finish();
 
     Response _response;
     Scheduled<void(Response&)> _done;
     std::unique_ptr<Transfer> _transfer;
+    bool _ended = false;
 };
 
 /// Everything but letters, digits and "-._~" as %XX.

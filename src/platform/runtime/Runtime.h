@@ -26,6 +26,8 @@ struct Options {
     bool headless = false;
     /// Each frame takes exactly one frame's time, and none passes while a request is in flight.
     bool virtualClock = false;
+    /// Where the virtual clock's calendar starts, in milliseconds since 1970; by default, now.
+    std::optional<std::int64_t> calendarStart;
     std::optional<std::uint64_t> seed;
     std::optional<DeviceFacts> facts;
     std::vector<gpu::Profile> refusedProfiles;
@@ -68,21 +70,25 @@ public:
     void key(const KeyEvent& event);
     void type(const std::string& text);
     void setActive(bool active);
-    void close(int code = 0);
 
 private:
     friend class Stage;
+    friend void exit(int);
     friend bool openLink(const std::string&);
     friend void fatal(const std::string&);
     friend void guarded(const Callback&);
 
-    void frame(std::optional<double> milliseconds, std::vector<std::uint8_t>* pixels);
+    void frame(double time, std::vector<std::uint8_t>* pixels);
+    double nextTime(std::optional<double> milliseconds) const;
+    void waitForFrame();
 
     Options _options;
     bool _ownsDataDir = false;
     std::unique_ptr<Window> _window;
     std::map<int, Point> _touches;
     std::optional<int> _primaryTouch;
+    double _frameDue = 0;
+    bool _closing = false;
     std::optional<int> _exitCode;
     std::string _fatalMessage;
     std::vector<std::string> _uncaughtErrors;

@@ -10,8 +10,10 @@
 /// work without one: time stands still and the seed is fixed.
 namespace runtime {
 
-/// Milliseconds since the start. It runs on while the game is paused.
+/// Milliseconds since the start, as of this frame. It runs on while the game is paused.
 int now();
+/// The same with its fraction. Frames that are on time lie exactly one frame time apart.
+double preciseNow();
 /// Milliseconds since 1970, by the device's calendar.
 std::int64_t calendarTime();
 /// Uniform in [0, 1).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Delegate.h"
+#include "platform/runtime/PerRun.h"
 
 namespace runtime {
 
@@ -25,6 +26,9 @@ public:
     static std::size_t runningCount();
 
 private:
+    struct Schedule;
+    static PerRun<Schedule> _schedule;
+
     Callback _callback;
     Ref<const Object> _kept;
     double _delay;

@@ -8,4 +8,7 @@ namespace services {
 /// neither be read nor stored.
 std::string deviceId();
 
+/// 32 hexadecimal digits that nobody else will draw.
+std::string randomId();
+
 }  // namespace services

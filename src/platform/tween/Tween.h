@@ -65,6 +65,8 @@ private:
     void advance(double seconds);
     void start();
     void show(double progress);
+    void showCurve(double share);
+    void end();
     void finishBuilding();
 
     Ref<Object> _target;
@@ -81,6 +83,7 @@ private:
     bool _yoyo = false;
     bool _overwrites = true;
     bool _started = false;
+    bool _announced = false;
     bool _ended = false;
     Scheduled<void()> _onStart;
     Scheduled<void()> _onUpdate;

@@ -1,0 +1,130 @@
+#include "platform/runtime/Runtime.h"
+
+#include "platform/gpu/Context.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Request.h"
+#include "platform/runtime/Timer.h"
+#include "platform/tween/Tween.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+namespace runtime {
+namespace {
+
+using Phase = PointerEvent::Phase;
+using testing::ElementsAre;
+
+TEST(Runtime, RunsAFrameInOrderAndDeactivatesAsItCloses) {
+    Runtime runtime{Options::forTests()};
+    std::string order;
+    stage().onDeactivate.add([&] { order += "deactivate"; });
+    stage().onRenderOverlay.add([&] { order += "overlay "; });
+    stage().onRender.add([&] { order += "render "; });
+    stage().onEnterFrame.add([&] { order += "frame "; });
+    tween::delayedCall(0, [&] { order += "tween "; });
+    Timer::after(0, [&] {
+        order += "timer ";
+        exit(3);
+    });
+    EXPECT_EQ(runtime.run(), 3);
+    EXPECT_EQ(order, "timer tween frame render overlay deactivate");
+}
+
+TEST(Runtime, AnObjectMayDropItselfInsideTheFrameEventOrATimer) {
+    struct Mayfly final : virtual Object {
+        void die() {
+            stage().onEnterFrame.remove({this, &Mayfly::die});
+            timer->stop();
+            self.reset();
+            ++deaths;
+        }
+        Ref<Mayfly> self = this;
+        Ref<Timer> timer = make<Timer>(100, Callback{this, &Mayfly::die});
+        int deaths = 0;
+    };
+    Runtime runtime{Options::forTests()};
+    const Weak<Mayfly> framed = make<Mayfly>();
+    const Weak<Mayfly> timed = make<Mayfly>();
+    stage().onEnterFrame.add({framed, &Mayfly::die});
+    timed->timer->start();
+    runtime.advance(0.09 - 1 / 60.0);
+    EXPECT_FALSE(framed);
+    EXPECT_TRUE(timed);
+    runtime.step();
+    EXPECT_FALSE(timed);
+}
+
+TEST(Runtime, EndsEveryTouchWhenTheFocusGoes) {
+    Runtime runtime{Options::forTests()};
+    std::vector<std::tuple<Phase, int, bool>> heard;
+    stage().onPointer.add(
+        [&](const PointerEvent& e) { heard.emplace_back(e.phase, e.id, e.primary); });
+    runtime.pointer(Phase::Began, {5, 5}, 7);
+    runtime.pointer(Phase::Began, {9, 9}, 8);
+    runtime.setActive(false);
+    runtime.pointer(Phase::Ended, {9, 9}, 8);
+    EXPECT_THAT(heard,
+                ElementsAre(std::tuple{Phase::Began, 7, true}, std::tuple{Phase::Began, 8, false},
+                            std::tuple{Phase::Ended, 7, true}, std::tuple{Phase::Ended, 8, false}));
+    EXPECT_EQ(stage().pointer(), Point(5, 5));
+}
+
+TEST(Runtime, GrantsOnlyProfilesThatAreNotRefused) {
+    Options options = Options::forTests();
+    options.refusedProfiles = {gpu::Profile::Extended};
+    Runtime runtime{options};
+    gpu::context().onError.add([] { gpu::context().request(gpu::Profile::Baseline); });
+    gpu::context().request(gpu::Profile::Extended);
+    runtime.advance(0.1);
+    EXPECT_EQ(gpu::context().profile(), gpu::Profile::Baseline);
+
+    stage().onRender.add([] { gpu::context().clear({1, 0, 0, 1}); });
+    auto pixels = runtime.capture();
+    pixels.resize(4);
+    EXPECT_THAT(pixels, ElementsAre(0xFF, 0, 0, 0xFF));
+}
+
+TEST(Runtime, KeepsLocationsAndLinksInsideTheApplication) {
+    const Runtime runtime{Options::forTests()};
+    EXPECT_EQ(appFile("/media//ui.png?0.5"), appDir() / "media/ui.png");
+    EXPECT_FALSE(appFile("media/../../secret"));
+    for (const char* link : {"file:///etc/passwd", "../page.html", "--help", "init.kfg", ""}) {
+        EXPECT_FALSE(openLink(link)) << link;
+    }
+    EXPECT_TRUE(openLink("mailto:?subject=a"));
+    EXPECT_THAT(runtime.openedLinks(), ElementsAre("mailto:?subject=a"));
+}
+
+TEST(Request, PostsFormsReportsFailuresAndCanBeAborted) {
+    httplib::Server server;
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(request.get_param_value("a b"), "text/plain");
+    });
+    const std::string host =
+        "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::thread serving{[&] { server.listen_after_bind(); }};
+    std::vector<std::string> answers;
+    std::size_t progress = 0;
+    {
+        Runtime runtime{Options::forTests()};
+        const auto note = [&](Response& r) {
+            answers.push_back(r.ok() ? toText(r.body) : "failed");
+        };
+        Request::post(host + "/echo", {{"a b", "1&2=+\xC3\xA4"}}, note)
+            ->onProgress.add([&](std::size_t, std::size_t total) { progress = total; });
+        Request::get(host + "/nothing", note);
+        Request::get("no-such-file", note);
+        Request::post(host + "/echo", {}, note)->abort();
+        EXPECT_TRUE(answers.empty());
+        runtime.step();
+        EXPECT_EQ(Request::inFlight(), 0);
+    }
+    server.stop();
+    serving.join();
+    EXPECT_THAT(answers, ElementsAre("1&2=+\xC3\xA4", "failed", "failed"));
+    EXPECT_EQ(progress, 7);
+}
+
+}  // namespace
+}  // namespace runtime
