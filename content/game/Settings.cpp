@@ -36,7 +36,6 @@ void writeSettings(bake::Job& job) {
         {"media", "media/"},
         {"androidPackage", ""},
         {"flurry", {{"ios", randomKey(20)}, {"android", randomKey(20)}}},
-        {"hostedBackend", {{"id", randomKey(16)}, {"key", randomKey(16)}}},
         {"playStore", randomKey(32)},
         {"payment", {{"host", LOCAL_SERVER}, {"secret", randomKey(12)}}},
         {"guard", {{"addend", randomNumber()}, {"multiplier", randomNumber()}}},

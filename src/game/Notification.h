@@ -13,7 +13,7 @@ class Element;
 }
 namespace services {
 struct Purchase;
-struct StoreError;
+struct PurchaseFailure;
 }  // namespace services
 
 namespace game {
@@ -117,7 +117,7 @@ struct Notification {
     static constexpr Name<> PRODUCTS_LOADED{"productsLoaded"};
     static constexpr Name<> PRODUCTS_ERROR{"productsError"};
     static constexpr Name<const services::Purchase*> PURCHASE_SUCCESS{"purchaseSuccess"};
-    static constexpr Name<const services::StoreError*> PURCHASE_FAILED{"purchaseFailed"};
+    static constexpr Name<const services::PurchaseFailure*> PURCHASE_FAILED{"purchaseFailed"};
     /// Null when the store gave no record.
     static constexpr Name<const services::Purchase*> PURCHASE_CANCELED{"purchaseCanceled"};
     static constexpr Name<PurchaseOutcome> PURCHASE_ENDED{"purchaseEnded"};

@@ -2,6 +2,7 @@
 
 #include "framework/utils/Rnd.h"
 #include "game/model/GameDataProxy.h"
+#include "platform/base/Numbers.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/mvc/core/AdvancedCommand.h"
+#include "game/Notification.h"
+#include "platform/services/Store.h"
+
+namespace game {
+
+/// Carries one purchase from the shop to the gold, with the interface blocked meanwhile. Ends in
+/// PURCHASE_ENDED.
+class PurchaseProductCommand final : public framework::AdvancedCommand<services::Product> {
+public:
+    void execute(services::Product product, Object* sender) override;
+    void dispose() override;
+
+private:
+    void onSuccess(const services::Purchase* purchase);
+    void onFailed(const services::PurchaseFailure* failure);
+    void onCanceled();
+    void creditGold();
+
+    std::string _productId;
+    services::Purchase _purchase;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace runtime {
+class Request;
+class Timer;
+struct Response;
+}  // namespace runtime
+namespace services {
+struct Purchase;
+}
+
+namespace game {
+
+/// The signed report of one purchase to the payment server. It sends itself every 30 s until it is
+/// answered, and after 50 sends tells the player. The pending set owns it meanwhile.
+class DuvantaPayment final : public virtual Object {
+public:
+    using Fields = std::map<std::string, std::string>;
+
+    /// Both join the pending set and send at once.
+    void init(const services::Purchase& purchase);
+    void restore(Fields data);
+
+    const Fields& exportData() const { return _fields; }
+    /// Stops sending.
+    void dispose();
+
+    static std::vector<Fields> exportPendingRequests();
+    /// Replaces the pending set, and sends each report.
+    static void importPendingRequests(const std::vector<Fields>& list = {});
+    static void resetPendingRequests();
+
+    /// Imports the stored reports. The start-up does this once the settings are known.
+    static void startUp();
+    /// For going to the background and coming back. Before `startUp` both do nothing, so that the
+    /// last run's reports are not overwritten unread.
+    static void savePendingRequests();
+    static void loadPendingRequests();
+
+private:
+    void send();
+    void onResponse(runtime::Response& response);
+
+    Fields _fields;
+    Ref<runtime::Request> _request;
+    Ref<runtime::Timer> _timer;
+    int _sendCount = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/mvc/core/Proxy.h"
+#include "game/model/SaveCipher.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <optional>
+
+namespace game {
+
+/// Small JSON documents in the data directory, readable only on the device that wrote them. Make
+/// it after `Globals` has the device id.
+class LocalStorageProxy final : public framework::Proxy {
+public:
+    static constexpr std::string_view NAME = "LocalStorageProxy";
+
+    // The types of document, which are also the names of their files.
+    static constexpr std::string_view TYPE_PLAYER_STATS = "l6vdq5041kmz585cft";
+    static constexpr std::string_view TYPE_PAYMENT = "b0a1c1b0d3ce";
+    static constexpr std::string_view TYPE_PLAYER_LOGIN = "b2bc2e583656ba00";
+
+    LocalStorageProxy();
+    static LocalStorageProxy* instance();
+
+    /// All or nothing: a failure is reported on stderr and leaves the previous document whole.
+    bool saveData(std::string_view type, const nlohmann::json& value, std::string_view id = "");
+    /// Nothing when there is no document. A file that cannot be read counts as none, and is renamed
+    /// so that no later save destroys it.
+    std::optional<nlohmann::json> loadData(std::string_view type);
+
+    bool saveBinary(std::string_view name, ByteView bytes);
+    void deleteData(std::string_view type);
+
+private:
+    SaveCipher _cipher;
+};
+
+}  // namespace game

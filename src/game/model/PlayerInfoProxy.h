@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/mvc/patterns/startup/StartupProxy.h"
+#include "framework/utils/CountdownTimer.h"
+#include "game/model/backend/Replies.h"
+#include "game/model/vo/PlayerProgressionVO.h"
+
+#include <optional>
+
+namespace game {
+
+/// The player: the login, the saved progression, and the lives with their refill. Refills are
+/// measured on the server's clock, so that time away from the game counts; without a server they
+/// run only while the game does.
+class PlayerInfoProxy final : public framework::StartupProxy {
+public:
+    static constexpr std::string_view NAME = "PlayerInfoProxy";
+
+    PlayerInfoProxy();
+    static PlayerInfoProxy* instance();
+
+    /// Logs in and, whether that works or not, loads the progression.
+    void init() override;
+    void loadProgressionLocal();
+    /// Does nothing until the progression has been loaded.
+    void save(bool db = false);
+
+    /// Change it in place, then `save`.
+    PlayerProgressionVO& progression() { return _progression; }
+
+    int lifes() const { return _progression.lifes; }
+    /// Negative to take lives. Keeps them between 0 and the slots, saves, and returns the count.
+    int addLife(int value);
+    /// Counts down to the next life.
+    framework::CountdownTimer* refillTimer() const { return _refillTimer; }
+
+    int currentLevelIndex() const { return _progression.currentLevelIndex; }
+    void setCurrentLevelIndex(int index) { _progression.currentLevelIndex = index; }
+    /// The result of the level chosen last; null when it has none. Valid until `updateLevel`.
+    PlayerLevelInfoVO* getCurrentLevel();
+    std::vector<PlayerLevelInfoVO>& getPlayedLevels() { return _progression.levelInfo; }
+    /// Stores a completion in place of the one before, better or not, and saves.
+    void updateLevel(const std::string& id, double baseScore, double timeBonus, int stars,
+                     double remainingTime, double playedTime);
+
+    /// Both only keep the record and save; the caller changes the gold.
+    void addPurchase(PurchaseRecord record);
+    void addGoldSpending(std::string_view type, int amount);
+
+    /// Empty until a login has succeeded.
+    const std::string& token() const { return _login.token; }
+    const std::string& playerId() const { return _login.playerId; }
+    const std::string& playerName() const { return _login.name; }
+    void setPlayerName(std::string name) { _login.name = std::move(name); }
+
+private:
+    void onLogin(const Reply<Login>& reply);
+    void onDeactivate();
+    void onActivate();
+
+    void onRefillStarted(const Reply<ServerTime>& reply);
+    void onRefillComplete();
+    void grantRefilledLife();
+    void checkRefill(bool wakeUp = false);
+    void catchUpRefill(std::optional<double> serverTime, bool wakeUp);
+
+    PlayerProgressionVO _progression;
+    bool _loaded = false;
+    Login _login;
+    Ref<framework::CountdownTimer> _refillTimer;
+};
+
+}  // namespace game
