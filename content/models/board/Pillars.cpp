@@ -25,9 +25,9 @@ struct Order {
 Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
     const float half = order.halfWidth;
     const float chamfer = pretty ? order.chamfer : 0;
+    const float flare = half + 0.07f;
     Mesh mesh = atlas.project(
-        squareLathe({{half, NECK}, {half + 0.015f, NECK + 0.25f}, {0.385f, TOP}}, chamfer),
-        "capital");
+        squareLathe({{half, NECK}, {flare, NECK + 0.2f}, {flare, TOP}}, chamfer), "capital");
     float y = NECK;
     float twist = order.twist;
     for (const char* face : order.drums) {
@@ -38,7 +38,7 @@ Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
     }
     mesh += atlas.project(squareLathe({{half * 0.7f, FOOT}, {half, y}}, chamfer), "sand");
     // It ends in black, so that the fog's colour, added, leaves exactly the background.
-    mesh.tint(vec3{0.8f, 0.73f, 0.78f});
+    mesh.tint(vec3{0.7f, 0.62f, 0.68f});
     dimDownwards(mesh, NECK, y, vec3{0});
     bakeSkyLight(mesh, 0.6f, {-0.7f, 0.3f, -1});
     return mesh;
@@ -47,10 +47,10 @@ Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
 }  // namespace
 
 Elements pillars(FaceAtlas& atlas, bool pretty) {
-    // The first is wide enough to hide a sunken blocker.
-    const Order square{0.35f, 0.04f, 0, {"cartouche", "script", "masonry", "script"}};
-    const Order slipped{0.33f, 0.05f, 5, {"masonry", "cartouche", "masonry", "masonry"}};
-    const Order slender{0.31f, 0.11f, 2, {"script", "capital", "cartouche", "drum"}};
+    // The first one's capital is wide enough to hide a sunken blocker.
+    const Order square{0.29f, 0.04f, 0, {"cartouche", "script", "masonry", "script"}};
+    const Order slipped{0.27f, 0.04f, 7, {"masonry", "cartouche", "masonry", "masonry"}};
+    const Order slender{0.27f, 0.12f, 2, {"script", "capital", "cartouche", "drum"}};
     return {{"pillar1", pillar(atlas, square, pretty)},
             {"pillar2", pillar(atlas, slipped, pretty)},
             {"pillar3", pillar(atlas, slender, pretty)}};

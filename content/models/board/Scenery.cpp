@@ -17,11 +17,11 @@ constexpr float BOWL_RIM = 0.98f;
 /// Stands a piece that was built from height 0 on a plinth, and shades both.
 Mesh mounted(FaceAtlas& atlas, Mesh piece, vec2 size = vec2{0.88f}, float top = PLINTH_TOP) {
     const float height = top + 0.4f;
-    Mesh plinth = atlas.project(box({size.x, height, size.y}, 0.04f), "slab", "masonry");
+    Mesh plinth = atlas.project(box({size.x, height, size.y}, 0.04f), "plinth", "masonry");
     plinth.removeFaces([](vec3, vec3 normal) { return normal.y < -0.5f; });
     plinth.move({0, -height / 2, 0}).tint(vec3{0.84f, 0.78f, 0.78f});
-    bakeOcclusion(piece, {.reach = 0.3f, .strength = 0.75f, .surroundings = plinth});
-    bakeSkyLight(piece += plinth, 0.6f, SKY);
+    bakeOcclusion(piece, {.reach = 0.3f, .strength = 0.55f, .surroundings = plinth});
+    bakeSkyLight(piece += plinth, 0.68f, SKY);
     return piece.move({0, top, 0});
 }
 

@@ -41,7 +41,7 @@ Mesh block(FaceAtlas& atlas, const std::string& top, float hole = 0) {
                                    0.045f);
     Mesh mesh = atlas.project(shape, top, "tileSide");
     if (hole > 0) {
-        mesh += atlas.project(squareLathe({{hole, TILE_TOP}, {hole, -0.75f}}, 0.045f), "pitWall");
+        mesh += atlas.project(squareLathe({{hole, TILE_TOP}, {hole, BOTTOM}}, 0.045f), "pitWall");
     }
     return mesh;
 }
@@ -53,7 +53,7 @@ Mesh trigger(FaceAtlas& atlas) {
 }
 
 Mesh exit(FaceAtlas& atlas) {
-    Mesh post = atlas.project(squareLathe({{0.075f, 0}, {0.055f, 0.4f}}), "stripes");
+    Mesh post = atlas.fill(squareLathe({{0.075f, 0}, {0.055f, 0.4f}}), rgb(0xfff4e0));
     post += atlas.fill(squareLathe({{0.075f, 0.4f}, {0, 0.56f}}), GOLD);
     return block(atlas, "exitShut") += around(post.move({0.44f, TILE_TOP - BEVEL, 0.44f}), 4);
 }

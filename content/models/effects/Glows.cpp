@@ -47,8 +47,8 @@ Model activePlate(Job&) {
         const float edge = roundedSquare(p, 0.66f, 0.14f);
         const float rim = inside(std::abs(edge) - 0.03f, 0.035f);
         const float halo = 0.5f * inside(std::abs(edge) - 0.02f, 0.3f);
-        const vec3 color = glm::mix(rgb(0xffc820), rgb(0xfff4b0), rim);
-        return vec4{color, std::max({rim, halo * 2, 0.72f * inside(edge)})};
+        const vec3 color = glm::mix(rgb(0xffb400), rgb(0xfff4b0), rim);
+        return vec4{color, std::max({rim, halo * 1.6f, 0.85f * inside(edge)})};
     });
     return single("active", plane(vec2{1.14f}).move({0, -0.1f, 0}), sprite::overlay(additive, lit));
 }

@@ -85,16 +85,21 @@ Mesh ball(FaceAtlas& atlas) {
 Mesh falcon(FaceAtlas& atlas) {
     Mesh statue = atlas.project(
         lathe({{0.42f, -0.25f}, {0.38f, 0.16f}, {0.33f, 0.2f}, {0, 0.2f}}, 8, 30), "basalt");
-    statue += atlas.fill(tube({{0, 0.24f, -0.1f, 0.1f},
-                               {0, 0.42f, -0.03f, 0.21f},
-                               {0, 0.68f, 0.03f, 0.24f},
-                               {0, 0.92f, 0.04f, 0.14f}},
+    statue += atlas.wrap(tube({{0, 0.22f, -0.1f, 0.12f},
+                               {0, 0.42f, -0.03f, 0.2f},
+                               {0, 0.7f, 0.03f, 0.25f},
+                               {0, 0.95f, 0.04f, 0.16f}},
                               8),
-                         GOLD);
-    statue += atlas.fill(ellipsoid({0.2f, 0.19f, 0.22f}).move({0, 1.04f, 0.06f}), LAPIS);
-    statue += atlas.fill(
-        tube({{0, 1.04f, 0.2f, 0.1f}, {0, 1.04f, 0.36f, 0.07f}, {0, 0.93f, 0.46f, 0.005f}}), GOLD);
-    statue += atlas.fill(ellipsoid({0.15f, 0.15f, 0.08f}, 8).move({0, 1.34f, 0}), CARNELIAN);
+                         "feathers");
+    statue += atlas.fill(ellipsoid({0.2f, 0.17f, 0.24f}).move({0, 1.04f, 0.06f}), GOLD);
+    statue += atlas.fill(tube({{0, 1.03f, 0.2f, 0.1f},
+                               {0, 1.04f, 0.35f, 0.075f},
+                               {0, 0.99f, 0.43f, 0.045f},
+                               {0, 0.88f, 0.44f, 0.005f}}),
+                         rgb(0x343450));
+    Mesh sun = atlas.fill(lathe({{0.19f, 0}, {0.19f, 0.025f}, {0.14f, 0.035f}}, 12, 30), GOLD);
+    sun += atlas.fill(lathe({{0.14f, 0.035f}, {0, 0.06f}}, 12), CARNELIAN);
+    statue += sun.rotate({0, 0, 90}).mirror().rotate({0, 90, 0}).move({0, 1.35f, -0.03f});
     const Mesh tail = extrude({{-0.1f, 0}, {0.1f, 0}, {0.19f, -0.42f}, {-0.19f, -0.42f}}, 0.05f);
     statue += atlas.project(tail, "feathers").rotate({52, 0, 0}).move({0, 0.48f, -0.15f});
 
@@ -109,8 +114,11 @@ Mesh falcon(FaceAtlas& atlas) {
                                {0, -0.26f}},
                               0.07f);
     Mesh side = atlas.project(wing, "feathers").rotate({-14, 24, 8}).move({0.16f, 0.74f, -0.03f});
-    side += atlas.fill(ellipsoid(vec3{0.07f}, 6).move({0.12f, 1.11f, 0.18f}), rgb(0xfff6d8));
-    side += atlas.fill(ellipsoid(vec3{0.04f}, 5).move({0.14f, 1.125f, 0.22f}), CARNELIAN);
+    side +=
+        atlas.fill(ellipsoid({0.06f, 0.055f, 0.07f}, 6).move({0.125f, 1.09f, 0.2f}), rgb(0xff2814));
+    side += atlas.fill(box({0.2f, 0.04f, 0.07f}).rotate({0, 42, 22}).move({0.115f, 1.155f, 0.19f}),
+                       LAPIS);
+    side += atlas.fill(box({0.04f, 0.15f, 0.06f}).move({0.17f, 0.99f, 0.16f}), LAPIS);
     side += atlas.fill(box({0.11f, 0.08f, 0.22f}).move({0.1f, 0.24f, 0.14f}), BRONZE);
     return statue += side.mirror();
 }
@@ -122,7 +130,7 @@ const ModelRecipe traps[]{
     propRecipe("jumppad", jumpPad, {.grain = 0.5f, .turns = true}),
     propRecipe("board", plank, {.cells = 1}),
     propRecipe("ball", ball, {.cells = 1, .faceSize = 256, .shadowSide = 1}),
-    propRecipe("birdtrap", falcon, {.faceSize = 96, .turns = true}),
+    propRecipe("birdtrap", falcon, {.faceSize = 96, .shadowSide = 0.75f, .turns = true}),
 };
 
 }  // namespace

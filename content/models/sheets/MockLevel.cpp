@@ -15,19 +15,37 @@ namespace {
 
 /// From the top of the screen down. A number is a tile, "s" and a number is scenery; after a plus
 /// comes what stands on it.
-constexpr std::array BOARD{"-  s4 0  0  s6 -  -  s8 s8 s8 s5 0  -",
+constexpr std::array BOARD{"-  -  0  0  s4 -  -  s8 s8 s8 s5 0  -",
                            "-  0  32 0  0  21 0  0+treasure3 32+exit_glow 0 0 s9 -",
                            "s7 0  2  0+npc1 s2 -  0  0  0  27+down 27 0 -",
-                           "0  17 0  0  0  23 23+down 1+active 0+npc0 18 22 0 -",
-                           "-  -  0+treasure0 0 14 0 0+player 0 0+treasure1 0 22+down 0 -",
-                           "-  20 0+laser 0+laser 0 0+weight0 35 6 0+treasure2 33 - 26 -",
+                           "0  0  17 0  23+down 23 0 1+active 0+npc0 18 22 0 -",
+                           "-  -  0+treasure0 0+weight0 14 0 0+player 0 0+treasure1 0 22+down 0 -",
+                           "-  s6 20 0+laser 0+laser 35 0 6 0+treasure2 33 - 26 -",
                            "-  s1 0  -  -  0+pfeil 1  0+torchmarker s3 -  -  0  -",
                            "-  -  s0 -  -  -  0  -  -  -  -  -  -"};
 
 struct Look {
-    vec3 fog;
-    vec3 ambient;
+    const char* name;
+    std::uint32_t fog;
+    std::uint32_t fogTop;
+    std::uint32_t ambient;
 };
+
+constexpr std::array LOOKS{
+    Look{"dawn", 0x8a4020, 0x7a3820, 0xb8a090}, Look{"oasis", 0x0a5660, 0x14566a, 0x90b0a4},
+    Look{"night", 0x141c58, 0x1c2470, 0x8890c0}, Look{"embers", 0x5c140c, 0x661414, 0xb88c7c},
+    Look{"violet", 0x341460, 0x481a6c, 0xa890b4}};
+
+Picture vignetted(Picture picture, vec3 color) {
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const float out = glm::length(vec2{x, y} / vec2{picture.width, picture.height} - 0.5f);
+            const vec3 shade = glm::mix(vec3{1}, color, 0.8f * glm::smoothstep(0.22f, 0.75f, out));
+            picture.at(x, y) = {vec3{picture.at(x, y)} * shade, 255};
+        }
+    }
+    return picture;
+}
 
 class MockLevel {
 public:
@@ -45,19 +63,45 @@ public:
         put("pointlight", {});
     }
 
-    Picture photograph(const Look& look) {
-        Filter& fakeFog = model("models").find("tile0").surfaces[0].material->filters[1];
-        fakeFog.color = look.fog;
-        fakeFog.blend = Filter::Blend::add;
-        return render(_scene, {.width = 1280,
-                               .height = 720,
-                               .camera = "main_camera",
-                               .ambient = look.ambient,
-                               .background = {look.fog, 1},
-                               .fog = Fog{look.fog, 22.5f, 31}});
+    Picture asLevel(const Look& look) {
+        fakeFog().color = rgb(look.fog);
+        fakeFog().blend = Filter::Blend::add;
+        return photograph(_scene, look, 22.5f, 31);
+    }
+
+    /// The same board through the map's wider camera, over dunes and beside the bank of cloud.
+    Picture asMap(const Look& look) {
+        fakeFog() = _mapFakeFog;
+        Node map;
+        map.add("board", {.position = {-2, 0, 0}}).children = _scene.children;
+        Node& camera = map.find("main_camera");
+        camera.transform.position += vec3{2, -2, 0};
+        camera.camera->zoom = 0.45f;
+        map.find("light").light = Light{map.find("light").light->color, 10, 1.8f, 1.5f};
+        for (int i = 0; i < 8; ++i) {
+            const bool far = i % 2 == 0;
+            const vec3 at{_dice.between(-14, 14), far ? -8.5f : -9.5f, far ? 6 : -3};
+            map.add(model("sand_props2").find("mesh1"),
+                    {at, euler(_dice.within({5, 180, 5})), vec3{far ? 3.2f : 2}});
+        }
+        map.add(model("map_fog").find("mesh"), {{1, 3.75f, 0}, euler({}), {1.2f, 1, 1}}).layer = 49;
+        return photograph(map, look, 21.4f, 22.5f);
     }
 
 private:
+    static Picture photograph(const Node& scene, const Look& look, float near, float far) {
+        const Shot shot{.width = 1280,
+                        .height = 720,
+                        .camera = "main_camera",
+                        .frame = 1,
+                        .ambient = rgb(look.ambient),
+                        .background = rgba(look.fog),
+                        .fog = Fog{rgb(look.fog), near, far}};
+        return vignetted(render(scene, shot), rgb(look.fogTop));
+    }
+
+    Filter& fakeFog() { return model("models").find("tile0").surfaces[0].material->filters[1]; }
+
     Model& model(const std::string& name) {
         if (!_models.contains(name)) _models[name] = buildModel(name, _job);
         return _models[name];
@@ -135,19 +179,19 @@ private:
     std::map<std::string, Model> _models;
     Node _scene;
     Dice _dice{1};
+    Filter _mapFakeFog = fakeFog();
 };
 
-const Recipe mockLevel{{.name = "sheets/level",
-                        .run =
-                            [](Job& job) {
-                                if (!job.wantsSheets) return;
-                                MockLevel level{job};
-                                job.sheets["level-night.png"] =
-                                    level.photograph({rgb(0x141c58), rgb(0x8890c0)}).png();
-                                job.sheets["level-dawn.png"] =
-                                    level.photograph({rgb(0x5c2a20), rgb(0xb09c90)}).png();
-                            },
-                        .cached = false}};
+void photographAll(Job& job) {
+    if (!job.wantsSheets) return;
+    MockLevel level{job};
+    for (const Look& look : LOOKS) {
+        job.sheets[std::string{"level-"} + look.name + ".png"] = level.asLevel(look).png();
+        job.sheets[std::string{"map-"} + look.name + ".png"] = level.asMap(look).png();
+    }
+}
+
+const Recipe mockLevel{{.name = "sheets/level", .run = photographAll, .cached = false}};
 
 }  // namespace
 
