@@ -15,7 +15,7 @@ constexpr double MAX_DELTA = 3;
 }  // namespace
 
 Thread::Thread(double fps, bool autoStart)
-    : _frameLength(1000 / fps), _currentTime(runtime::now()) {
+    : _frameLength(1000 / fps), _currentTime(runtime::preciseNow()) {
     clearFPSStack();
     if (autoStart) start();
 }
@@ -53,7 +53,7 @@ void Thread::clearFPSStack() {
 }
 
 void Thread::runFrame() {
-    const double lastTime = std::exchange(_currentTime, runtime::now());
+    const double lastTime = std::exchange(_currentTime, runtime::preciseNow());
     const double mean = std::accumulate(_ratios.begin(), _ratios.end(), 0.0) / HISTORY_LENGTH;
     _currentDelta = std::min(mean, MAX_DELTA);
     std::shift_right(_ratios.begin(), _ratios.end(), 1);

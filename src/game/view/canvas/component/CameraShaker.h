@@ -2,6 +2,7 @@
 
 #include "framework/utils/IRunnable.h"
 #include "platform/base/Geometry.h"
+#include "platform/tween/Property.h"
 
 #include <optional>
 
@@ -38,5 +39,8 @@ private:
     Vec3 _rest;
     double _strength = 0;
 };
+
+inline constexpr auto SHAKE_STRENGTH =
+    tween::property<&CameraShaker::strength, &CameraShaker::setStrength>;
 
 }  // namespace game

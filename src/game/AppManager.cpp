@@ -1,0 +1,57 @@
+#include "game/AppManager.h"
+
+#include "game/Globals.h"
+#include "game/model/DuvantaPayment.h"
+#include "game/model/FlurryProxy.h"
+#include "platform/audio/Channel.h"
+#include "platform/gpu/Context.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/System.h"
+
+#include <utility>
+
+namespace game {
+
+AppManager::AppManager() : Mediator(NAME) {
+    core()->registerMediator(this);
+    Globals::stage()->onDeactivate.add({this, &AppManager::toBackground});
+    Globals::stage()->onActivate.add({this, &AppManager::toForeground});
+    gpu::context().onCreated.add({this, &AppManager::onContextCreated});
+}
+
+void AppManager::setPauseControls(Callback pause, Callback resume) {
+    _pause = std::move(pause);
+    _resume = std::move(resume);
+}
+
+void AppManager::toBackground() {
+    const bool buying = Globals::purchaseActive();
+    if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->stop();
+    if (_pause && !Globals::isPaused()) {
+        _ownsPause = true;
+        _pause();
+    }
+    if (!buying) {
+        audio::setGlobalVolume(0);
+        DuvantaPayment::savePendingRequests();
+    }
+    Globals::stage()->setFrameRate(1);
+}
+
+void AppManager::toForeground() {
+    const bool buying = Globals::purchaseActive();
+    if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->start();
+    if (std::exchange(_ownsPause, false) && Globals::isPaused()) _resume();
+    if (!buying) {
+        audio::setGlobalVolume(1);
+        DuvantaPayment::loadPendingRequests();
+    }
+    Globals::stage()->setFrameRate(Globals::fps());
+}
+
+void AppManager::onContextCreated() {
+    // A second context means that the first was lost, and with it everything on the GPU.
+    if (++_contextCount > 1) runtime::exit();
+}
+
+}  // namespace game
