@@ -2,6 +2,7 @@
 
 #include "framework/mvc/patterns/startup/StartupProxy.h"
 #include "game/model/vo/AppSettings.h"
+#include "ostrel/util/loader/LoadError.h"
 
 namespace framework {
 class JSONLoader;
@@ -31,7 +32,7 @@ public:
 
 private:
     void onLoaded();
-    void onError();
+    void onError(const ostrel::LoadError& error);
 
     Ref<framework::JSONLoader> _loader;
 };

@@ -12,6 +12,10 @@
 namespace framework {
 class Assets3DLoader;
 }
+namespace ostrel {
+struct AssetLoadedEvent;
+struct LoadError;
+}  // namespace ostrel
 namespace runtime {
 struct Response;
 }
@@ -142,8 +146,11 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    void announcePreloader();
+    void loadPreloader();
+    void onPreloaderAsset(const ostrel::AssetLoadedEvent& event);
+    void readPreloaderFrames();
     void queueMainAssets(const std::string& language);
+    void onLoadError(const ostrel::LoadError& error);
     void loadBundle();
     void onBundle(runtime::Response& response);
     void takeModels(const scene::Node& bundle);
@@ -155,6 +162,7 @@ private:
 
     Ref<framework::Assets3DLoader> _loader;
     int _assetSizeType;
+    std::string _mailLanguage;
     Ref<display::BitmapData> _preloaderPixels;
     ByName<Rect> _preloaderFrames;
     ByName<Ref<scene::Node>> _models;

@@ -58,6 +58,8 @@ private:
     void onDeactivate();
     void onActivate();
 
+    bool isFull() const { return lifes() >= _progression.slots; }
+    void changeLifes(double change);
     void onRefillStarted(const Reply<ServerTime>& reply);
     void onRefillComplete();
     void grantRefilledLife();

@@ -11,7 +11,7 @@ namespace services {
 
 struct Product {
     std::string id;
-    std::string priceText;
+    std::string priceString;
     double price = 0;
 };
 

@@ -23,7 +23,7 @@ public:
 
 private:
     void onResponse(runtime::Response& response);
-    void onFailure();
+    void fail(std::string cause);
 
     ResourceMethod _resource;
     runtime::Form _fields;

@@ -17,6 +17,7 @@ struct Reply {
 
     int error = 0;
     Payload payload{};
+    std::string cause;  ///< of a TRANSPORT_ERROR, in words
 };
 
 template <class Payload>

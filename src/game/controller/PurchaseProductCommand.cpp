@@ -1,0 +1,69 @@
+#include "game/controller/PurchaseProductCommand.h"
+
+#include "game/Globals.h"
+#include "game/model/FlurryProxy.h"
+#include "game/model/PlayerInfoProxy.h"
+#include "game/model/ProductsProxy.h"
+#include "game/sound/Sound.h"
+#include "platform/runtime/Stage.h"
+
+namespace game {
+
+void PurchaseProductCommand::execute(services::Product product, Object*) {
+    using Self = PurchaseProductCommand;
+    _productId = product.id;
+    addNotificationListener(Notification::PURCHASE_SUCCESS, {this, &Self::onSuccess});
+    addNotificationListener(Notification::PURCHASE_FAILED, {this, &Self::onFailed});
+    addNotificationListener(Notification::PURCHASE_CANCELED, {this, &Self::onCanceled});
+    Globals::setPurchaseActive(true);
+    ProductsProxy::instance()->purchaseProduct(_productId);
+    FlurryProxy::instance()->logEvent("purchaseInit", {{"id", _productId}});
+}
+
+void PurchaseProductCommand::onSuccess(const services::Purchase* purchase) {
+    _purchase = *purchase;
+    if (Globals::isIOS()) {
+        // The store's dialog still covers the game there.
+        runtime::stage().onActivate.add({this, &PurchaseProductCommand::creditGold});
+    } else {
+        creditGold();
+    }
+    FlurryProxy::instance()->logEvent("purchaseSuccess", {{"id", _productId}});
+}
+
+void PurchaseProductCommand::creditGold() {
+    PlayerInfoProxy& player = *PlayerInfoProxy::instance();
+    const int gold = ProductsProxy::instance()->getProductValue(_purchase.productId);
+    player.progression().gold += gold;
+    player.addPurchase({.productId = _purchase.productId,
+                        .quantity = _purchase.quantity,
+                        .transactionId = _purchase.transactionId,
+                        .transactionReceipt = _purchase.transactionReceipt,
+                        .signature = _purchase.signature,
+                        .transactionDate = std::to_string(_purchase.transactionDate)});
+    sendNotification(Notification::GOLD_UPDATED, gold);
+    sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Success);
+    Sound::play(Sound::PICKUP_TREASURE_CHEST);
+    dispose();
+}
+
+void PurchaseProductCommand::onFailed(const services::PurchaseFailure* failure) {
+    sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Failed);
+    FlurryProxy::instance()->logEvent("purchaseFailed",
+                                      {{"id", _productId}, {"reason", failure->errorCode}});
+    dispose();
+}
+
+void PurchaseProductCommand::onCanceled() {
+    sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Cancelled);
+    FlurryProxy::instance()->logEvent("purchaseCanceled", {{"id", _productId}});
+    dispose();
+}
+
+void PurchaseProductCommand::dispose() {
+    runtime::stage().onActivate.removeAllOf(this);
+    Globals::setPurchaseActive(false);
+    AdvancedCommand::dispose();
+}
+
+}  // namespace game

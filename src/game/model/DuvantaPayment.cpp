@@ -1,0 +1,154 @@
+#include "game/model/DuvantaPayment.h"
+
+#include "framework/utils/Rnd.h"
+#include "game/Globals.h"
+#include "game/controller/PaymentServerErrorCommand.h"
+#include "game/model/AppSettingsProxy.h"
+#include "game/model/LocalStorageProxy.h"
+#include "platform/runtime/PerRun.h"
+#include "platform/runtime/Request.h"
+#include "platform/runtime/System.h"
+#include "platform/runtime/Timer.h"
+#include "platform/services/Store.h"
+
+#include <nettle/md5.h>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+constexpr const char* PATH = "/mobile/mobilepay.php";
+constexpr int MOST_SENDS = 50;
+constexpr double RESEND_DELAY_MS = 30000;
+constexpr std::size_t RECEIPT_ID_LENGTH = 16;
+
+struct Pending {
+    std::vector<Ref<DuvantaPayment>> reports;
+    bool startedUp = false;
+    bool unsaved = false;  // the last save failed, so the file lacks some of them
+};
+runtime::PerRun<Pending> pending;
+
+std::string drawReceiptId() {
+    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz1234567890";
+    std::string id(RECEIPT_ID_LENGTH, ' ');
+    for (char& c : id)
+        c = alphabet[framework::Rnd::integer(0, alphabet.size())];
+    return id;
+}
+
+std::string signatureOf(const DuvantaPayment::Fields& fields) {
+    std::string text = AppSettingsProxy::settings().paymentSecret;
+    for (const char* name : {"user", "game", "land", "server", "payart", "packid", "receipt_id"}) {
+        text += fields.at(name);
+    }
+    md5_ctx context{};
+    md5_init(&context);
+    md5_update(&context, text.size(), toBytes(text).data());
+    std::array<std::uint8_t, MD5_DIGEST_SIZE> digest{};
+    md5_digest(&context, digest.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+}  // namespace
+
+void DuvantaPayment::init(const services::Purchase& purchase) {
+    Fields fields{{"user", "1"},
+                  {"game", "83"},
+                  {"land", runtime::facts().language},
+                  {"server", "1"},
+                  {"payart", Globals::isIOS() ? "64" : "71"},
+                  {"packid", purchase.productId},
+                  {"receipt_id", drawReceiptId()},
+                  {"request", writeJson({{"json", purchase.originalMessage},
+                                         {"developerPayload", purchase.developerPayload},
+                                         {"signature", purchase.signature}})}};
+    fields["hash"] = signatureOf(fields);
+    restore(std::move(fields));
+    savePendingRequests();
+}
+
+void DuvantaPayment::restore(Fields data) {
+    _fields = std::move(data);
+    _sendCount = 0;
+    pending->reports.emplace_back(this);
+    send();
+}
+
+void DuvantaPayment::send() {
+    if (_sendCount == MOST_SENDS) {
+        framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+        return;
+    }
+    dispose();
+    ++_sendCount;
+    _timer = runtime::Timer::after(RESEND_DELAY_MS, {this, &DuvantaPayment::send});
+
+    const AppSettings& settings = AppSettingsProxy::settings();
+    if (settings.isPaymentHostSafe()) {
+        _request =
+            runtime::Request::post(settings.paymentHost + PATH, {_fields.begin(), _fields.end()},
+                                   {this, &DuvantaPayment::onResponse});
+    } else if (_sendCount == 1) {
+        fmt::print(stderr, "A payment report is held back: its host is neither https nor local.\n");
+    }
+}
+
+void DuvantaPayment::onResponse(runtime::Response& response) {
+    if (!response.ok()) return;
+    dispose();
+    std::erase(pending->reports, this);
+    savePendingRequests();
+}
+
+void DuvantaPayment::dispose() {
+    const Ref<DuvantaPayment> self{this};
+    if (_timer) std::exchange(_timer, nullptr)->stop();
+    if (_request) std::exchange(_request, nullptr)->abort();
+}
+
+std::vector<DuvantaPayment::Fields> DuvantaPayment::exportPendingRequests() {
+    std::vector<Fields> list;
+    list.reserve(pending->reports.size());
+    for (const DuvantaPayment* report : pending->reports)
+        list.push_back(report->exportData());
+    return list;
+}
+
+void DuvantaPayment::importPendingRequests(const std::vector<Fields>& list) {
+    resetPendingRequests();
+    for (const Fields& fields : list)
+        make<DuvantaPayment>()->restore(fields);
+}
+
+void DuvantaPayment::resetPendingRequests() {
+    for (DuvantaPayment* report : std::exchange(pending->reports, {}))
+        report->dispose();
+}
+
+void DuvantaPayment::startUp() {
+    pending->startedUp = true;
+    loadPendingRequests();
+}
+
+void DuvantaPayment::savePendingRequests() {
+    if (!pending->startedUp) return;
+    pending->unsaved = !LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PAYMENT,
+                                                                exportPendingRequests());
+}
+
+void DuvantaPayment::loadPendingRequests() {
+    if (!pending->startedUp) return;
+    if (pending->unsaved) return importPendingRequests(exportPendingRequests());
+
+    std::vector<Fields> list;
+    const auto stored = LocalStorageProxy::instance()->loadData(LocalStorageProxy::TYPE_PAYMENT);
+    for (const JsonView report : (stored ? JsonView{*stored} : JsonView{}).items()) {
+        Fields& fields = list.emplace_back();
+        for (const auto& [name, value] : report.members())
+            fields[name] = value.text();
+    }
+    importPendingRequests(list);
+}
+
+}  // namespace game

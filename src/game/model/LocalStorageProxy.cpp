@@ -1,0 +1,79 @@
+#include "game/model/LocalStorageProxy.h"
+
+#include "game/Globals.h"
+#include "game/model/JsonView.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/PerRun.h"
+#include "platform/runtime/System.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+runtime::PerRun<Weak<LocalStorageProxy>> current;
+
+void setAside(const fs::path& file, std::string_view cause) {
+    std::error_code error;
+    fs::path aside;
+    int number = 0;
+    do {
+        aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
+    } while (fs::exists(aside, error));
+    fs::rename(file, aside, error);
+    fmt::print(stderr, "Cannot read {}: {}\n{}\n", file.string(), cause,
+               error ? "Nor can it be set aside: " + error.message()
+                     : "It is kept as " + aside.filename().string());
+}
+
+}  // namespace
+
+LocalStorageProxy::LocalStorageProxy() : Proxy(NAME), _cipher(Globals::deviceUID()) {
+    core()->registerProxy(this);
+    *current = this;
+}
+
+LocalStorageProxy* LocalStorageProxy::instance() {
+    return *current;
+}
+
+bool LocalStorageProxy::saveData(std::string_view type, const nlohmann::json& value,
+                                 std::string_view id) {
+    const std::string name = fmt::format("{}{}{}", type, id.empty() ? "" : "-", id);
+    try {
+        return saveBinary(name, _cipher.seal(writeJson(value)));
+    } catch (const std::length_error& error) {
+        fmt::print(stderr, "Cannot save {}: {}\n", name, error.what());
+        return false;
+    }
+}
+
+std::optional<nlohmann::json> LocalStorageProxy::loadData(std::string_view type) {
+    const fs::path file = runtime::dataDir() / type;
+    if (std::error_code error; !fs::exists(file, error) && !error) {
+        saveBinary(type, {});
+        return std::nullopt;
+    }
+    try {
+        const std::optional<Bytes> bytes = runtime::readFile(file);
+        if (!bytes) throw FormatError("it cannot be opened");
+        if (bytes->empty()) return std::nullopt;
+        return std::make_optional(parseJson(_cipher.open(*bytes), "its text"));
+    } catch (const std::runtime_error& error) {
+        setAside(file, error.what());
+        return std::nullopt;
+    }
+}
+
+bool LocalStorageProxy::saveBinary(std::string_view name, ByteView bytes) {
+    return runtime::writeFile(runtime::dataDir() / name, bytes);
+}
+
+void LocalStorageProxy::deleteData(std::string_view type) {
+    std::error_code ignored;
+    fs::remove(runtime::dataDir() / type, ignored);
+}
+
+}  // namespace game

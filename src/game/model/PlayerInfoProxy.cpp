@@ -1,0 +1,202 @@
+#include "game/model/PlayerInfoProxy.h"
+
+#include "game/Globals.h"
+#include "game/Notification.h"
+#include "game/controller/ApplySoundSettingsCommand.h"
+#include "game/model/FlurryProxy.h"
+#include "game/model/GameDataProxy.h"
+#include "game/model/LocalStorageProxy.h"
+#include "game/model/backend/Backend.h"
+#include "platform/runtime/PerRun.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/System.h"
+#include "platform/tween/Tween.h"
+
+#include <fmt/chrono.h>
+#include <nlohmann/json.hpp>
+
+namespace game {
+namespace {
+
+constexpr double NO_REFILL = PlayerProgressionVO::NO_REFILL;
+/// A countdown cannot be restarted from inside its own completion.
+constexpr double GRANT_DELAY = 0.2;
+
+runtime::PerRun<Weak<PlayerInfoProxy>> current;
+
+/// Seconds for one life.
+double refillPeriod() {
+    return std::max(1.0, GameDataProxy::instance()->playerRefillLifeTime());
+}
+
+/// Stands in for a time that the server could not tell. It lies before every real one.
+double unknownTime() {
+    return refillPeriod() * 1000;
+}
+
+std::string dateText(std::int64_t milliseconds) {
+    return fmt::format("{:%FT%T}.{:03}Z", fmt::gmtime(std::time_t{milliseconds / 1000}),
+                       milliseconds % 1000);
+}
+
+}  // namespace
+
+PlayerInfoProxy::PlayerInfoProxy()
+    : StartupProxy(NAME), _refillTimer(make<framework::CountdownTimer>()) {
+    core()->registerProxy(this);
+    *current = this;
+    _refillTimer->onComplete.add({this, &PlayerInfoProxy::onRefillComplete});
+    runtime::stage().onDeactivate.add({this, &PlayerInfoProxy::onDeactivate});
+    runtime::stage().onActivate.add({this, &PlayerInfoProxy::onActivate});
+}
+
+PlayerInfoProxy* PlayerInfoProxy::instance() {
+    return *current;
+}
+
+void PlayerInfoProxy::init() {
+    Backend::instance()->loginWithDeviceID(Globals::deviceUID(), {this, &PlayerInfoProxy::onLogin});
+}
+
+void PlayerInfoProxy::onLogin(const Reply<Login>& reply) {
+    if (reply.ok()) {
+        _login = reply.payload;
+        FlurryProxy::instance()->setUserId(playerId());
+        FlurryProxy::instance()->logEvent("login");
+    }
+    loadProgressionLocal();
+    executeCommand<ApplySoundSettingsCommand>();
+    proceed();
+}
+
+void PlayerInfoProxy::loadProgressionLocal() {
+    const auto stored =
+        LocalStorageProxy::instance()->loadData(LocalStorageProxy::TYPE_PLAYER_STATS);
+    if (stored) {
+        _progression = PlayerProgressionVO::fromStored(*stored);
+    } else {
+        FlurryProxy::instance()->logEvent("install");
+        _progression = PlayerProgressionVO::forNewPlayer(*GameDataProxy::instance());
+    }
+    _loaded = true;
+    checkRefill();
+}
+
+void PlayerInfoProxy::save(bool db) {
+    if (!_loaded) return;
+    _progression.trimToFit(SaveCipher::LONGEST_TEXT);
+    LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PLAYER_STATS,
+                                            _progression.exportData());
+    if (db) Backend::instance()->saveProgression(_progression);
+}
+
+PlayerLevelInfoVO* PlayerInfoProxy::getCurrentLevel() {
+    const int index = currentLevelIndex();
+    auto& results = getPlayedLevels();
+    return index >= 0 && index < std::ssize(results) ? &results[index] : nullptr;
+}
+
+void PlayerInfoProxy::updateLevel(const std::string& id, double baseScore, double timeBonus,
+                                  int stars, double remainingTime, double playedTime) {
+    auto& results = getPlayedLevels();
+    auto result = std::ranges::find(results, id, &PlayerLevelInfoVO::id);
+    if (result == results.end()) result = results.insert(result, {.id = id});
+    result->baseScore = baseScore;
+    result->timeBonus = timeBonus;
+    result->stars = stars;
+    result->remainingTime = toInt(remainingTime);
+    result->playedTime = toInt(playedTime);
+    save();
+}
+
+void PlayerInfoProxy::addPurchase(PurchaseRecord record) {
+    _progression.purchases.push_back(std::move(record));
+    save(true);
+}
+
+void PlayerInfoProxy::addGoldSpending(std::string_view type, int amount) {
+    _progression.goldSpendings.push_back(
+        {std::string{type}, amount, dateText(runtime::calendarTime())});
+    save(true);
+}
+
+int PlayerInfoProxy::addLife(int value) {
+    changeLifes(value);
+    if (isFull()) {
+        _refillTimer->stop();
+        _progression.lifeRefillStartTime = NO_REFILL;
+    } else if (_progression.lifeRefillStartTime == NO_REFILL) {
+        _refillTimer->setTime(refillPeriod());
+        Backend::instance()->getServerTime({this, &PlayerInfoProxy::onRefillStarted});
+    }
+    save();
+    return lifes();
+}
+
+void PlayerInfoProxy::changeLifes(double change) {
+    _progression.lifes =
+        toInt(std::max(0.0, std::min<double>(lifes() + change, _progression.slots)));
+}
+
+void PlayerInfoProxy::onRefillStarted(const Reply<ServerTime>& reply) {
+    // Filled up meanwhile. A start left standing would keep the next refill from ever beginning.
+    if (isFull()) return;
+    _progression.lifeRefillStartTime = reply.ok() ? reply.payload.time : unknownTime();
+}
+
+void PlayerInfoProxy::onRefillComplete() {
+    const Callback grant{this, &PlayerInfoProxy::grantRefilledLife};
+    tween::killDelayedCallsTo(grant);
+    tween::delayedCall(GRANT_DELAY, grant);
+}
+
+void PlayerInfoProxy::grantRefilledLife() {
+    _progression.lifeRefillStartTime = NO_REFILL;
+    addLife(1);
+    sendNotification(Notification::LIFE_REFILL);
+    FlurryProxy::instance()->logEvent("lifeRefill", {{"lifes", lifes()}});
+}
+
+void PlayerInfoProxy::checkRefill(bool wakeUp) {
+    const auto onTime = [this, wakeUp](const Reply<ServerTime>& reply) {
+        if (!isFull()) {
+            catchUpRefill(reply.ok() ? std::optional{reply.payload.time} : std::nullopt, wakeUp);
+        }
+        save();
+    };
+    Backend::instance()->getServerTime({this, onTime});
+}
+
+void PlayerInfoProxy::catchUpRefill(std::optional<double> serverTime, bool wakeUp) {
+    const double period = refillPeriod();
+    const double now = serverTime.value_or(unknownTime());
+    double& start = _progression.lifeRefillStartTime;
+    const bool startIsKnown = start > unknownTime();
+    if (!serverTime || !startIsKnown) start = now;
+
+    // A clock that has gone backwards neither gives nor takes.
+    const double elapsed = std::max(0.0, (now - start) / 1000);
+    const double periods = std::floor(elapsed / period);
+    changeLifes(periods);
+
+    if (isFull()) {
+        start = NO_REFILL;
+    } else if (!serverTime && wakeUp) {
+        _refillTimer->resume();
+    } else {
+        if (periods > 0) start = now;
+        _refillTimer->setTime(std::trunc(period - (elapsed - periods * period)));
+    }
+    if (periods > 0) sendNotification(Notification::LIFE_REFILL);
+}
+
+void PlayerInfoProxy::onDeactivate() {
+    _refillTimer->pause();
+    save();
+}
+
+void PlayerInfoProxy::onActivate() {
+    if (_loaded) checkRefill(true);
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+#include "game/model/ProductsProxy.h"
+
+#include "game/Globals.h"
+#include "game/Notification.h"
+#include "game/model/AppSettingsProxy.h"
+#include "game/model/DuvantaPayment.h"
+#include "game/model/GameDataProxy.h"
+#include "platform/runtime/PerRun.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+namespace {
+
+using services::Purchase;
+using services::PurchaseFailure;
+using services::Store;
+using services::store;
+
+constexpr int LOAD_ATTEMPTS = 3;
+constexpr double RETRY_DELAY = 2;
+constexpr std::string_view ALREADY_OWNED = "7";
+
+runtime::PerRun<Weak<ProductsProxy>> current;
+
+}  // namespace
+
+ProductsProxy::ProductsProxy() : StartupProxy(NAME) {
+    core()->registerProxy(this);
+    *current = this;
+}
+
+ProductsProxy* ProductsProxy::instance() {
+    return *current;
+}
+
+void ProductsProxy::init() {
+    DuvantaPayment::startUp();
+    _startingUp = true;
+    if (!store().isSupported()) return endStartUp();
+    try {
+        setUpStore();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The store cannot be set up: {}\n", error.what());
+        endStartUp();
+    }
+}
+
+void ProductsProxy::setUpStore() {
+    store().onSetUp.add({this, &ProductsProxy::endStartUp});
+    store().onSetUpFailed.add({this, &ProductsProxy::endStartUp});
+    store().onInvalidProduct.add({this, &ProductsProxy::endStartUp});
+    store().onProductsLoaded.add({this, &ProductsProxy::onProductsLoaded});
+    store().onProductsFailed.add({this, &ProductsProxy::onProductsFailed});
+    store().onPurchased.add({this, &ProductsProxy::onPurchased});
+    store().onPurchaseCanceled.add({this, &ProductsProxy::onPurchaseCanceled});
+    store().onPurchaseFailed.add({this, &ProductsProxy::onPurchaseFailed});
+    store().setType(Globals::isIOS() ? Store::Type::AppleInAppPurchase
+                                     : Store::Type::GooglePlayBilling);
+    store().setUp(AppSettingsProxy::playStore());
+}
+
+void ProductsProxy::endStartUp() {
+    if (std::exchange(_startingUp, false)) proceed();
+}
+
+void ProductsProxy::loadProducts() {
+    if (_loading) return;
+    tween::killDelayedCallsTo({this, &ProductsProxy::attemptLoad});
+    _attempts = 0;
+    attemptLoad();
+}
+
+void ProductsProxy::attemptLoad() {
+    ++_attempts;
+    // Without a store nobody would answer, and the shop would wait for ever.
+    if (!store().isSupported()) return onProductsFailed();
+    _loading = true;
+    std::vector<std::string> ids;
+    for (const auto& [key, gold] : GameDataProxy::instance()->products()) {
+        std::ranges::replace(ids.emplace_back(key), '_', '.');
+    }
+    store().loadProducts(ids);
+}
+
+void ProductsProxy::onProductsLoaded(const std::vector<services::Product>& products) {
+    _products = products;
+    for (services::Product& product : _products)
+        product.price = getProductValue(product.id);
+    std::ranges::sort(_products, {}, &services::Product::price);
+    _isSupported = true;
+    _loading = false;
+    sendNotification(Notification::PRODUCTS_LOADED);
+}
+
+void ProductsProxy::onProductsFailed() {
+    _loading = false;
+    if (_attempts >= LOAD_ATTEMPTS) {
+        sendNotification(Notification::PRODUCTS_ERROR);
+    } else {
+        tween::delayedCall(RETRY_DELAY, {this, &ProductsProxy::attemptLoad});
+    }
+}
+
+int ProductsProxy::getProductValue(std::string id) const {
+    std::ranges::replace(id, '.', '_');
+    const ById<int>& values = GameDataProxy::instance()->products();
+    const auto value = values.find(id);
+    return value == values.end() ? 0 : value->second;
+}
+
+void ProductsProxy::purchaseProduct(const std::string& id) {
+    _lastProductId = id;
+    store().purchase(id);
+}
+
+void ProductsProxy::onPurchased(const Purchase& purchase) {
+    store().finish(purchase);
+    if (Globals::isAndroid()) {
+        consume(purchase.productId);
+    } else {
+        deliver(purchase);
+    }
+}
+
+void ProductsProxy::onPurchaseCanceled(const std::optional<Purchase>& purchase) {
+    if (purchase) store().finish(*purchase);
+    sendNotification(Notification::PURCHASE_CANCELED, purchase ? &*purchase : nullptr);
+}
+
+void ProductsProxy::onPurchaseFailed(const PurchaseFailure& failure) {
+    if (failure.purchase) store().finish(*failure.purchase);
+    // It was paid for once, but never turned into gold.
+    if (failure.errorCode == ALREADY_OWNED) return consume(_lastProductId);
+    sendNotification(Notification::PURCHASE_FAILED, &failure);
+}
+
+void ProductsProxy::consume(const std::string& productId) {
+    store().onConsumed.add({this, &ProductsProxy::onConsumed});
+    store().onConsumeFailed.add({this, &ProductsProxy::onConsumeFailed});
+    store().consume(productId);
+}
+
+void ProductsProxy::onConsumed(const Purchase& purchase) {
+    stopConsuming();
+    deliver(purchase);
+}
+
+void ProductsProxy::onConsumeFailed(const PurchaseFailure& failure) {
+    stopConsuming();
+    sendNotification(Notification::PURCHASE_FAILED, &failure);
+}
+
+void ProductsProxy::stopConsuming() {
+    store().onConsumed.removeAllOf(this);
+    store().onConsumeFailed.removeAllOf(this);
+}
+
+void ProductsProxy::deliver(const Purchase& purchase) {
+    sendNotification(Notification::PURCHASE_SUCCESS, &purchase);
+    make<DuvantaPayment>()->init(purchase);
+}
+
+}  // namespace game
