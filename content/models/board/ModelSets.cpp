@@ -45,7 +45,7 @@ Model modelSet(const Job& job, const SetStyle& style) {
                          .color = rgb(0x433ecf),
                          .blend = style.fakeFog,
                          .top = -0.7f,
-                         .bottom = -5};
+                         .bottom = -6.5f};
     const MaterialRef stone = material({.filters = {textureFilter(atlas.texture()), fakeFog}});
     Model set;
     for (auto& [name, mesh] : elements)

@@ -12,7 +12,7 @@ namespace {
 constexpr float TOP = -0.3f;
 constexpr float NECK = -0.95f;
 constexpr float DRUM_HEIGHT = 1.0f;
-constexpr float FOOT = -6.5f;
+constexpr float FOOT = -7.5f;
 
 struct Order {
     float halfWidth;
@@ -21,7 +21,6 @@ struct Order {
     std::vector<const char*> drums;
 };
 
-// A pillar is open at the top, so that a trap door or a broken plank shows the drop.
 Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
     const float half = order.halfWidth;
     const float chamfer = pretty ? order.chamfer : 0;
@@ -36,10 +35,11 @@ Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
         y -= DRUM_HEIGHT;
         twist *= -0.9f;
     }
-    mesh += atlas.project(squareLathe({{half * 0.7f, FOOT}, {half, y}}, chamfer), "sand");
+    mesh += atlas.project(squareLathe({{half, FOOT}, {half, y}}, chamfer), "sand");
     // It ends in black, so that the fog's colour, added, leaves exactly the background.
     mesh.tint(vec3{0.7f, 0.62f, 0.68f});
-    dimDownwards(mesh, NECK, y, vec3{0});
+    dimDownwards(mesh, NECK, -3, {0.5f, 0.48f, 0.55f});
+    dimDownwards(mesh, -3, FOOT, vec3{0});
     bakeSkyLight(mesh, 0.6f, {-0.7f, 0.3f, -1});
     return mesh;
 }

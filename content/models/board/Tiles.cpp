@@ -32,7 +32,7 @@ constexpr std::array ENTRIES{"fromNorth fromEast fromSouth fromWest",
                              "fromSouth fromNorth",
                              "fromWest fromEast"};
 
-/// A block with a square hole of half width `hole` through it, or none.
+/// A block with a dark pit of half width `hole` in it, or none.
 Mesh block(FaceAtlas& atlas, const std::string& top, float hole = 0) {
     const Mesh shape = squareLathe({{HALF - 0.03f, BOTTOM},
                                     {HALF, TILE_TOP - BEVEL},
@@ -41,7 +41,8 @@ Mesh block(FaceAtlas& atlas, const std::string& top, float hole = 0) {
                                    0.045f);
     Mesh mesh = atlas.project(shape, top, "tileSide");
     if (hole > 0) {
-        mesh += atlas.project(squareLathe({{hole, TILE_TOP}, {hole, BOTTOM}}, 0.045f), "pitWall");
+        mesh += atlas.project(squareLathe({{hole, TILE_TOP}, {hole, BOTTOM}, {0, BOTTOM}}, 0.045f),
+                              "darkness", "pitWall");
     }
     return mesh;
 }

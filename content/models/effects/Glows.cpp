@@ -58,7 +58,7 @@ Model dangerMarker(Job&) {
         const float edge = roundedSquare(p, 0.9f, 0.22f);
         const float rim = inside(std::abs(edge + 0.06f) - 0.06f);
         const float hatch = inside(std::abs(glm::fract((p.x + p.y) * 1.25f) - 0.5f) - 0.22f, 0.05f);
-        return rgba(0xf01810, std::max(rim * 0.9f, inside(edge) * (0.2f + 0.3f * hatch)));
+        return rgba(0xc80418, std::max(rim * 0.95f, inside(edge) * (0.22f + 0.42f * hatch)));
     });
     return single("mesh", plane(vec2{0.84f}).move({0, -0.23f, 0}), sprite::overlay(alpha, sign));
 }
@@ -75,7 +75,7 @@ TextureRef reticle(vec3 color) {
 
 Model torchMarker(Job&) {
     return single("mesh", disc(0.42f).move({0, -0.07f, 0}),
-                  sprite::overlay(alpha, reticle(rgb(0xffe070))));
+                  sprite::overlay(alpha, reticle(rgb(0x70fff0))));
 }
 
 Model blobShadow(Job&) {

@@ -21,8 +21,8 @@ Model cameraRig(Job&) {
 /// Carried above the player, a little towards the camera so that faces catch it.
 Model pointLight(Job&) {
     Model model;
-    model.add("light", {.position = {0, 2.8f, -1.1f}}).light =
-        Light{.color = {0.62f, 0.52f, 0.34f}, .radius = 8, .multiplier = 1.7f, .attenuation = 1.2f};
+    model.add("light", {.position = {0, 2.8f, -1.1f}}).light = Light{
+        .color = {0.62f, 0.52f, 0.34f}, .radius = 8, .multiplier = 1.45f, .attenuation = 1.2f};
     return model;
 }
 
@@ -35,7 +35,7 @@ Mesh dune(float seed) {
         at.y = 0.62f * glm::smoothstep(0.0f, 1.0f, inward) * (1 - 0.5f * std::abs(at.z));
         vertex.uv = vec2{at.x, at.z} * 0.6f;
         at.z = at.z * 0.75f + 0.3f * std::sin(at.x * 1.6f + seed);
-        vertex.color.a = 0.42f * glm::smoothstep(0.0f, 0.6f, inward);
+        vertex.color.a = 0.62f * glm::smoothstep(0.0f, 0.5f, inward);
     });
     bakeSkyLight(mound.smooth(), 0.1f, {-0.2f, 0.5f, -1});
     return mound;
@@ -59,15 +59,18 @@ Model dunes(Job&) {
 Model mapFog(Job&) {
     const Picture clouds = paint(128, 128, [](vec2 uv) {
         const float thickness = cloudNoise({uv * 4.0f, 0}, 4, 4);
-        return vec4{vec3{0.25f + thickness * 0.9f}, 0.66f + thickness * 0.36f};
+        const float lit = thickness - cloudNoise({uv * 4.0f - 0.12f, 0}, 3, 4);
+        const float billow = glm::smoothstep(0.25f, 0.75f, thickness);
+        return vec4{rgb(0x6c5450) * std::max(0.25f + billow * 0.6f + lit * 2.2f, 0.0f),
+                    0.74f + billow * 0.22f};
     });
     constexpr float CLEAR = 2.2f;
-    constexpr float THICK = 4.6f;
+    constexpr float THICK = 3.7f;
     constexpr float END = 900;
     const auto corner = [](float x, float z) {
         const float billow = x < END ? valueNoise({z * 0.55f, x, 0}) * 1.1f - 0.4f : 0;
         return Vertex{.position = {x + billow, 0, z},
-                      .uv = vec2{x + billow, z} / 11.0f,
+                      .uv = vec2{x + billow, z} / 9.0f,
                       .color = {1, 1, 1, x > CLEAR ? 1 : 0}};
     };
     Mesh bank;
@@ -78,10 +81,10 @@ Model mapFog(Job&) {
         }
     }
     Model model;
-    model.add("mesh", bank.weld(),
-              overlayMaterial(Material::Blend::alpha,
-                              {textureFilter(texture(clouds)),
-                               colorFilter(rgb(0x3c1104), Filter::Blend::modulate)}));
+    model.add(
+        "mesh", bank.weld(),
+        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(clouds)),
+                                                 colorFilter(rgb(0x3c1104), Filter::Blend::add)}));
     return model;
 }
 

@@ -81,7 +81,7 @@ Mesh ball(FaceAtlas& atlas) {
     return atlas.wrap(ellipsoid(vec3{0.5f}, 18), "boulder").rotate({50, 0, 35});
 }
 
-/// A falcon with raised wings and the sun on its head. The beam leaves its beak at height 1.
+/// A falcon with spread wings and the sun on its head. The beam leaves its beak at height 1.
 Mesh falcon(FaceAtlas& atlas) {
     Mesh statue = atlas.project(
         lathe({{0.42f, -0.25f}, {0.38f, 0.16f}, {0.33f, 0.2f}, {0, 0.2f}}, 8, 30), "basalt");
@@ -90,7 +90,7 @@ Mesh falcon(FaceAtlas& atlas) {
                                {0, 0.7f, 0.03f, 0.25f},
                                {0, 0.95f, 0.04f, 0.16f}},
                               8),
-                         "feathers");
+                         "breast");
     statue += atlas.fill(ellipsoid({0.2f, 0.17f, 0.24f}).move({0, 1.04f, 0.06f}), GOLD);
     statue += atlas.fill(tube({{0, 1.03f, 0.2f, 0.1f},
                                {0, 1.04f, 0.35f, 0.075f},
@@ -99,23 +99,25 @@ Mesh falcon(FaceAtlas& atlas) {
                          rgb(0x343450));
     Mesh sun = atlas.fill(lathe({{0.19f, 0}, {0.19f, 0.025f}, {0.14f, 0.035f}}, 12, 30), GOLD);
     sun += atlas.fill(lathe({{0.14f, 0.035f}, {0, 0.06f}}, 12), CARNELIAN);
-    statue += sun.rotate({0, 0, 90}).mirror().rotate({0, 90, 0}).move({0, 1.35f, -0.03f});
+    statue +=
+        sun.rotate({0, 0, 90}).mirror().rotate({0, 90, 0}).scale(0.8f).move({0, 1.28f, -0.08f});
     const Mesh tail = extrude({{-0.1f, 0}, {0.1f, 0}, {0.19f, -0.42f}, {-0.19f, -0.42f}}, 0.05f);
     statue += atlas.project(tail, "feathers").rotate({52, 0, 0}).move({0, 0.48f, -0.15f});
 
-    const Mesh wing = extrude({{0, 0.1f},
-                               {0.2f, 0.24f},
-                               {0.46f, 0.3f},
-                               {0.42f, 0.04f},
-                               {0.35f, 0.02f},
-                               {0.32f, -0.17f},
-                               {0.23f, -0.15f},
-                               {0.17f, -0.33f},
-                               {0, -0.26f}},
-                              0.07f);
-    Mesh side = atlas.project(wing, "feathers").rotate({-14, 24, 8}).move({0.16f, 0.74f, -0.03f});
-    side +=
-        atlas.fill(ellipsoid({0.06f, 0.055f, 0.07f}, 6).move({0.125f, 1.09f, 0.2f}), rgb(0xff2814));
+    const Mesh wing = extrude({{0, 0.14f},
+                               {0.22f, 0.22f},
+                               {0.56f, 0.16f},
+                               {0.5f, -0.02f},
+                               {0.42f, -0.02f},
+                               {0.39f, -0.18f},
+                               {0.29f, -0.15f},
+                               {0.23f, -0.3f},
+                               {0, -0.24f}},
+                              0.06f);
+    Mesh side = atlas.project(wing, "feathers")
+                    .rotate({62, 0, 0})
+                    .rotate({0, 14, 20})
+                    .move({0.14f, 0.72f, -0.08f});
     side += atlas.fill(box({0.2f, 0.04f, 0.07f}).rotate({0, 42, 22}).move({0.115f, 1.155f, 0.19f}),
                        LAPIS);
     side += atlas.fill(box({0.04f, 0.15f, 0.06f}).move({0.17f, 0.99f, 0.16f}), LAPIS);
@@ -130,7 +132,7 @@ const ModelRecipe traps[]{
     propRecipe("jumppad", jumpPad, {.grain = 0.5f, .turns = true}),
     propRecipe("board", plank, {.cells = 1}),
     propRecipe("ball", ball, {.cells = 1, .faceSize = 256, .shadowSide = 1}),
-    propRecipe("birdtrap", falcon, {.faceSize = 96, .shadowSide = 0.75f, .turns = true}),
+    propRecipe("birdtrap", falcon, {.faceSize = 96, .shadowSide = 0.7f, .turns = true}),
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ using tinygltf::Value;
 using Object = Value::Object;
 
 constexpr float FRAMES_PER_SECOND = 30;
+constexpr float POSITION_STEPS = 1024;
+constexpr int SMALL_PICTURE = 128;
 constexpr std::size_t MOST_JOINTS = 32;
 constexpr std::size_t MOST_VERTICES = 65535;
 
@@ -26,6 +28,19 @@ vec4 mirrored(quat q) {
 mat4 mirrored(const mat4& matrix) {
     const mat4 flip = Transform{.scale = {1, 1, -1}}.matrix();
     return flip * matrix * flip;
+}
+
+/// Rounded to a power-of-two grid, a float ends in zeros, and a bundle zips much smaller.
+template <class Vector>
+Vector coarse(Vector v, float steps) {
+    return glm::round(v * steps) / steps + 0.0f;
+}
+
+vec4 coarseWeights(vec4 weights) {
+    vec4 rounded = coarse(weights, 64);
+    const auto heaviest = std::max_element(&rounded[0], &rounded[0] + 4);
+    *heaviest += 1 - glm::dot(rounded, vec4{1});
+    return rounded;
 }
 
 template <int N>
@@ -83,7 +98,7 @@ void check(const Node& node, const Surface& surface) {
 
 class Writer {
 public:
-    explicit Writer(const Model& model) {
+    Writer(const Model& model, Detail detail) : _detail(detail) {
         _file.asset.version = "2.0";
         _file.buffers.emplace_back();
         tinygltf::Scene scene;
@@ -135,8 +150,11 @@ private:
         tinygltf::Image image;
         const bool jpeg = texture.jpegQuality > 0;
         image.mimeType = jpeg ? "image/jpeg" : "image/png";
-        image.bufferView =
-            addView(jpeg ? texture.picture.jpeg(texture.jpegQuality) : texture.picture.png());
+        Picture picture = texture.picture;
+        if (_detail == Detail::reduced && picture.width > SMALL_PICTURE) {
+            picture = picture.resized(picture.width / 2, picture.height / 2);
+        }
+        image.bufferView = addView(jpeg ? picture.jpeg(texture.jpegQuality) : picture.png());
         return _images[&texture] = push(_file.images, image);
     }
 
@@ -226,12 +244,16 @@ private:
             primitive.attributes[name] =
                 addAccessor(column(surface.mesh.vertices, pick), format...);
         };
-        attribute("POSITION", [](auto& v) { return mirrored(v.position); }, TINYGLTF_TYPE_VEC3);
-        const auto [low, high] = surface.mesh.bounds();
+        attribute(
+            "POSITION", [](auto& v) { return coarse(mirrored(v.position), POSITION_STEPS); },
+            TINYGLTF_TYPE_VEC3);
+        const vec3 low = coarse(surface.mesh.bounds().low, POSITION_STEPS);
+        const vec3 high = coarse(surface.mesh.bounds().high, POSITION_STEPS);
         _file.accessors.back().minValues = {low.x, low.y, -high.z};
         _file.accessors.back().maxValues = {high.x, high.y, -low.z};
-        attribute("NORMAL", [](auto& v) { return mirrored(v.normal); }, TINYGLTF_TYPE_VEC3);
-        attribute("TEXCOORD_0", [](auto& v) { return v.uv; }, TINYGLTF_TYPE_VEC2);
+        attribute(
+            "NORMAL", [](auto& v) { return coarse(mirrored(v.normal), 32); }, TINYGLTF_TYPE_VEC3);
+        attribute("TEXCOORD_0", [](auto& v) { return coarse(v.uv, 4096); }, TINYGLTF_TYPE_VEC2);
         attribute(
             "COLOR_0",
             [](auto& v) { return glm::u8vec4{glm::clamp(v.color, 0.0f, 1.0f) * 255.0f + 0.5f}; },
@@ -240,7 +262,8 @@ private:
             attribute(
                 "JOINTS_0", [](auto& v) { return v.joints; }, TINYGLTF_TYPE_VEC4,
                 TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
-            attribute("WEIGHTS_0", [](auto& v) { return v.weights; }, TINYGLTF_TYPE_VEC4);
+            attribute(
+                "WEIGHTS_0", [](auto& v) { return coarseWeights(v.weights); }, TINYGLTF_TYPE_VEC4);
         }
 
         std::vector<std::uint16_t> indices(surface.mesh.indices.begin(),
@@ -334,6 +357,7 @@ private:
         return index;
     }
 
+    Detail _detail;
     tinygltf::Model _file;
     tinygltf::Animation _animation;
     std::map<const Node*, int> _nodes;
@@ -344,8 +368,8 @@ private:
 
 }  // namespace
 
-Bytes toGlb(const Model& model) {
-    return Writer{model}.glb();
+Bytes toGlb(const Model& model, Detail detail) {
+    return Writer{model, detail}.glb();
 }
 
 }  // namespace bake

@@ -30,6 +30,7 @@ ModelRecipe::ModelRecipe(const std::string& name, std::function<Model(Job&)> bui
     const auto run = [name, build = std::move(build)](Job& job) {
         const Model model = build(job);
         job.parts["source/" + name + ".zqmx"] = toGlb(model);
+        job.parts["reduced/source/" + name + ".zqmx"] = toGlb(model, Detail::reduced);
         if (job.wantsSheets && !job.sheets.contains(name + ".png")) {
             job.sheets[name + ".png"] = turntable(model).png();
         }
