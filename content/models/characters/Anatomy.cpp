@@ -89,7 +89,7 @@ void addSmile(Figure& figure, const Shape& head, vec2 size, std::uint32_t lips) 
     const Shape patch = head.grown(0.012f).without(head.grown(-0.02f), 0);
     const Coat inside =
         Coat{0x5a1420}
-            .with(upperLip.grown(0.4f * size.y), 0xffffff, 0.002f)
+            .with(upperLip.grown(0.32f * size.y), 0xffffff, 0.002f)
             .with(fromFront(ball({0, top - 1.3f * size.y, 0}, 0.65f * size.y)), 0xf0606a)
             .with(outline(opening, 0.016f), lips, 0.002f);
     figure.add(

@@ -3,7 +3,7 @@
 namespace content::characters::anubis {
 namespace {
 
-constexpr std::uint32_t FUR = 0x34304e;
+constexpr std::uint32_t FUR = 0x3a3656;
 
 constexpr Skeleton SKELETON{.hips{0, 0.72f, 0},
                             .chest{0, 0.86f, 0},

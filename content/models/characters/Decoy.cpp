@@ -60,9 +60,10 @@ Figure figure() {
     const Coat linen = bandages(FRESH_LINEN, {0, 1, 0}, 0.07f);
 
     const Shape skull = egg({0, 0.71f, 0.01f}, {0.285f, 0.245f, 0.25f});
-    const Shape sockets = egg({0.11f, 0.715f, 0.22f}, {0.13f, 0.125f, 0.14f}).mirrored();
-    const Coat face = linen.with(ball({0.19f, 0.59f, 0.16f}, 0.04f).mirrored(), 0xff9fb8, 0.025f)
-                          .with(sockets, 0x40204a);
+    const Shape sockets = egg({0.112f, 0.72f, 0.22f}, {0.105f, 0.115f, 0.11f}).mirrored();
+    const Coat face = headWraps(FRESH_LINEN, 0.07f, 0.87f)
+                          .with(sockets, 0x8a5070, 0.008f)
+                          .with(ball({0.19f, 0.59f, 0.16f}, 0.05f).mirrored(), 0xff9fb8, 0.025f);
     figure.add({skull, face, {HEAD}, 1.3f});
     addEyes(figure, {frontOf(skull, {0.112f, 0.715f}, -0.02f),
                      {0.1f, 0.108f},
@@ -77,10 +78,11 @@ Figure figure() {
     figure.add(
         {heart.moved(frontOf(skull, {0, 0.565f})), {0xf02860, Finish::gloss}, {MOUTH}, 1.5f});
 
-    const Shape bow = blend(
-        0.02f, {rod({0.02f, 0, 0}, {0.14f, 0.02f, 0}, 0.03f, 0.09f).scaled({1, 1, 0.6f}).mirrored(),
-                ball({0, 0, 0.01f}, 0.048f)});
-    figure.add({bow.turned({-15, 0, -18}).moved(SKELETON.hat + vec3{0.01f, 0.06f, 0.03f}),
+    const Shape loop =
+        slab({{0.01f, 0}, {0.15f, 0.075f}, {0.15f, -0.06f}}, 0.05f, 0.035f)
+            .without(rod({0.05f, 0, 0.05f}, {0.12f, 0.005f, 0.055f}, 0.014f, 0.026f));
+    const Shape bow = loop.mirrored() | ball({0, 0, 0.02f}, 0.052f);
+    figure.add({bow.turned({-15, 0, -18}).moved(SKELETON.hat + vec3{0.01f, 0.045f, 0.06f}),
                 {PINK, Finish::gloss},
                 {HAT}});
 

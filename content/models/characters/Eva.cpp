@@ -3,8 +3,8 @@
 namespace content::characters::eva {
 namespace {
 
-constexpr std::uint32_t SKIN = 0xf2b48a;
-constexpr std::uint32_t HAIR = 0x3a2040;
+constexpr std::uint32_t SKIN = 0xfcc29c;
+constexpr std::uint32_t HAIR = 0x442650;
 constexpr std::uint32_t VIOLET = 0x9a48f0;
 constexpr std::uint32_t PLUM = 0x50248c;
 
@@ -30,7 +30,7 @@ void addFace(Figure& figure) {
     const Coat skin =
         Coat{SKIN}
             .with(ball({0.18f, 1.19f, 0.2f}, 0.035f).mirrored(), 0xf58a80, 0.035f)
-            .with(egg({0.118f, 1.315f, 0.23f}, {0.088f, 0.075f, 0.1f}).mirrored(), 0x8040b0, 0.008f)
+            .with(egg({0.118f, 1.315f, 0.23f}, {0.082f, 0.055f, 0.1f}).mirrored(), 0xc080e8, 0.008f)
             .with(ball({-0.1f, 1.155f, 0.22f}, 0.012f), HAIR);
     figure.add({blend(0.02f, {skull, ball(frontOf(skull, {0, 1.215f}, -0.004f), 0.026f)}),
                 skin,
@@ -47,7 +47,7 @@ void addFace(Figure& figure) {
                            {0.225f, 1.36f, 0.2f, 0.008f}}),
                     INK,
                     {EYES}});
-    addBrows(figure, skull, {0.06f, 1.372f}, {0.18f, 1.405f}, 0.012f, HAIR);
+    addBrows(figure, skull, {0.075f, 1.385f}, {0.19f, 1.4f}, 0.009f, HAIR);
     const vec3 mouth = frontOf(skull, {0, 1.14f}, -0.006f);
     const Shape lips = rod(mouth, mouth + vec3{0.062f, 0.016f, -0.008f}, 0.028f, 0.009f).mirrored();
     figure.add({lips.turned({0, 0, 8}, mouth), {0xe0204c, Finish::gloss}, {MOUTH}, 1.5f});

@@ -47,11 +47,12 @@ void addHead(Figure& figure) {
                      {0xffffff, Finish::gloss},
                      0x2a6ec8,
                      0.66f});
-    addBrows(figure, skull, {0.065f, 1.355f}, {0.2f, 1.335f}, 0.021f, HAIR);
+    addBrows(figure, skull, {0.07f, 1.368f}, {0.2f, 1.335f}, 0.018f, HAIR);
     addSmile(figure, skull, {0.115f, 0.066f}, 0x8a3028);
 
     const Shape hair =
         blend(0.03f, {egg({0, 1.25f, -0.06f}, {0.325f, 0.25f, 0.27f}),
+                      egg({0, 1.38f, -0.02f}, {0.27f, 0.155f, 0.25f}),
                       rod({0.27f, 1.36f, 0.1f}, {0.3f, 1.24f, 0.1f}, 0.05f, 0.022f).mirrored(),
                       rod({0.05f, 1.47f, 0.17f}, {-0.04f, 1.42f, 0.26f}, 0.055f, 0.018f),
                       rod({0.14f, 1.45f, 0.14f}, {0.07f, 1.425f, 0.24f}, 0.05f, 0.018f)});
@@ -63,15 +64,15 @@ void addHelmet(Figure& figure) {
         return shape.turned({-19, 0, 4}).moved(SKELETON.hat);
     };
     const Shape dome = egg({0, 0.02f, 0}, {0.325f, 0.31f, 0.335f});
-    const Shape brim = egg({0, -0.07f, 0.01f}, {0.45f, 0.13f, 0.48f})
-                           .without(egg({0, -0.11f, 0.01f}, {0.43f, 0.12f, 0.46f}))
-                           .cut({0, -0.04f, 0}, {0, -1, 0}, 0.025f);
+    const Shape brim =
+        egg({0, -0.075f, 0.02f}, {0.43f, 0.125f, 0.45f}).cut({0, -0.025f, 0}, {0, -1, 0}, 0.02f) |
+        ring({0, -0.016f, 0}, 0.39f, 0.022f).scaled({1, 1, 1.04f}).moved({0, 0, 0.02f});
     const Shape hatband = dome.grown(0.014f).within(drum({0, 0.085f, 0}, 1, 0.042f, 0));
     const Shape seams = block({0, 0.3f, 0}, {0.003f, 0.17f, 1}, 0);
     const Coat canvas =
         Coat{0xfff6da, Finish::gloss}
             .with(worn(seams | seams.turned({0, 60, 0}) | seams.turned({0, 120, 0})), 0xdcc794)
-            .with(worn(drum({0, -0.06f, 0}, 1, 0.042f, 0)), 0xd9bd80)
+            .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xd9bd80)
             .with(worn(hatband.grown(0.005f)), LEATHER)
             .mottled(0.015f, 16);
     const Shape button = egg({0, 0.33f, 0}, {0.055f, 0.035f, 0.055f});

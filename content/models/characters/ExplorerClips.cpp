@@ -3,7 +3,7 @@
 namespace content::characters::explorer {
 namespace {
 
-constexpr vec3 TORCH_HAND{0.46f, 0.86f, 0.2f};
+constexpr vec3 TORCH_HAND{0.48f, 0.86f, 0.2f};
 constexpr vec3 HAND_ON_HIP{0.29f, 0.62f, 0.06f};
 
 Stance breathing(Stance stance, float time) {
@@ -181,7 +181,7 @@ Stance run(float time) {
     stance.stretch = 0.06f * wave(time, 2, 0.2f);
     stance.hips = {8, 12 * wave(time), 0};
     stance.chest = {4, -28 * wave(time), 3 * wave(time, 1, 0.25f)};
-    stance.head = {-29 + 3 * wave(time, 2, 0.45f), 13 * wave(time), 0};
+    stance.head = {-24 + 3 * wave(time, 2, 0.45f), 13 * wave(time), 0};
     swingArms(stance, {0.35f, 0.69f, 0.05f}, {-0.02f, 0.08f, 0.21f}, time);
     stance.hatLift = 0.018f * (1 + wave(time, 2, 0.45f));
     stance.hat.x = 3 * wave(time, 2, 0.55f);

@@ -108,16 +108,19 @@ Figure figure() {
     const Coat linen = bandages(OLD_LINEN, {0, 1, 0}, 0.09f);
     addHead(figure, linen);
 
-    // The bandages have given way over the belly.
     const Shape body = blend(0.1f, {egg({0, 0.58f, 0.04f}, {0.47f, 0.37f, 0.44f}),
                                     egg({0, 0.85f, 0}, {0.34f, 0.2f, 0.28f})});
-    const Shape gap = egg({0, 0.68f, 0.45f}, {0.25f, 0.1f, 0.2f}).turned({0, 0, 8}, {0, 0.68f, 0});
-    figure.add({wound(body, 0.007f).without(gap.without(body.grown(-0.05f))),
-                linen.with(gap, INK),
+    figure.add({wound(body, 0.007f), linen, {HIPS, CHEST}});
+
+    // A champion's belt, for he likes to wrestle.
+    const Shape::Field belt = band(0.5f, 0.63f, {0, 1, -0.1f});
+    figure.add({body.grown(0.022f).within({belt, body.bounds().grown(0.03f)}),
+                Coat{0x1fa8a8}.with(outline(belt, 0.05f), GOLD),
                 {HIPS, CHEST}});
-    const Shape navel = ball(frontOf(body, {0, 0.67f}, 0.01f), 0.024f);
-    figure.add({body.within(gap.grown(-0.004f), 0.04f),
-                Coat{0x7f9f86, Finish::gloss}.with(navel, 0x2c3c38, 0.01f),
+    const vec3 buckle = frontOf(body, {0, 0.62f}, 0.02f);
+    figure.add({egg(buckle, {0.15f, 0.125f, 0.05f}), {GOLD, Finish::metal}, {HIPS, CHEST}});
+    figure.add({egg(buckle + vec3{0, 0, 0.035f}, {0.07f, 0.07f, 0.04f}),
+                {CARNELIAN, Finish::gloss},
                 {HIPS, CHEST}});
     addLimbs(figure, OLD_LINEN, 0.085f, 0.092f, 0.6f);
     addLooseEnd(figure, OLD_LINEN, 0.055f);

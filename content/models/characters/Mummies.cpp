@@ -2,6 +2,13 @@
 
 namespace content::characters::mummies {
 
+Coat headWraps(std::uint32_t linen, float width, float crown) {
+    const Shape::Field top = band(crown, 9, {0.15f, 1, 0});
+    return bandages(linen, {0, 1, 0}, width)
+        .with(top, bandages(linen, {0.5f, 0, 0.85f}, width))
+        .with(outline(top, 0.008f), 0x786450);
+}
+
 Shape wound(const Shape& shape, float height) {
     return shape.embossed([](vec3 p) { return std::sin(34 * (p.y + 0.3f * p.x)); }, height);
 }

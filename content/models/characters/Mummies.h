@@ -8,6 +8,8 @@ namespace mummies {
 
 constexpr std::uint32_t LINEN = 0xdcdcc0;
 
+/// The windings of a head, which cross over its crown above that height.
+Coat headWraps(std::uint32_t linen, float width, float crown);
 /// Gives a shape the ridges of its windings.
 Shape wound(const Shape& shape, float height);
 /// Bandaged arms, hands, legs and feet of about the given thickness.

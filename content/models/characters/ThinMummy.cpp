@@ -108,7 +108,7 @@ Figure figure() {
     const Shape slit =
         egg({0, 1.58f, 0.25f}, {0.27f, 0.115f, 0.2f}).turned({0, 0, -7}, SKELETON.eyes);
     const Shape head = wound(skull, 0.005f).without(slit.without(skull.grown(-0.028f)), 0.012f);
-    figure.add({head, linen.with(slit.grown(0.002f), INK), {HEAD}, 1.3f});
+    figure.add({head, headWraps(LINEN, 0.08f, 1.76f).with(slit.grown(0.002f), INK), {HEAD}, 1.3f});
     const Coat glow{0xd8ff48, Finish::glow};
     addEye(figure, {frontOf(skull, {0.105f, 1.575f}, -0.022f), {0.09f, 0.098f}, glow, INK, 0.36f});
     addEye(figure,
@@ -126,7 +126,7 @@ Figure figure() {
     figure.add({egg({0, 1.06f, 0.14f}, {0.055f, 0.07f, 0.03f}),
                 Coat{GOLD, Finish::metal}.with(ball({0, 1.06f, 0.18f}, 0.044f), TURQUOISE),
                 {CHEST}});
-    addLimbs(figure, LINEN, 0.052f, 0.088f, 0.1f);
+    addLimbs(figure, LINEN, 0.056f, 0.092f, 0.1f);
     addLooseEnd(figure, LINEN, 0.05f);
     return figure;
 }

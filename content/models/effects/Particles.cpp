@@ -1,4 +1,5 @@
 #include "bake/model/ModelRecipe.h"
+#include "content/models/effects/Fire.h"
 #include "content/models/effects/Sprites.h"
 
 namespace content {
@@ -29,38 +30,6 @@ Model effect(const std::vector<Emitter>& emitters) {
         node.layer = ABOVE_THE_GLOWS + index;
     }
     return model;
-}
-
-/// Solid tongues, which keep their colour against bright sand, around a heart that shines.
-Model fire(float width, float height, int count) {
-    const Particles tongues{
-        .material = sprite::overlay(alpha, sprite::flame()),
-        .count = count,
-        .life = {0.35f, 0.55f},
-        .spread = vec3{width * 0.3f},
-        .velocity = {0, height * 1.5f, 0},
-        .velocitySpread = {0.15f, height * 0.4f, 0.15f},
-        .gravity = {0, height * 2, 0},
-        .size = {0.25f + width * 0.7f, 0.12f},
-        .sizeJitter = 0.25f,
-        .colors = {rgba(0xffd040, 0.5f), rgba(0xff9018), rgba(0xf04810, 0.9f), rgba(0x901808, 0)},
-        .worldSpace = true};
-    Particles heart = tongues;
-    heart.material = sprite::overlay(additive, sprite::flame());
-    heart.count = count / 2;
-    heart.life *= 0.7f;
-    heart.size *= 0.7f;
-    heart.colors = {rgba(0xfff0a0, 0.6f), rgba(0xffc040, 0.6f), rgba(0xff8020, 0)};
-    const Particles embers{.material = sprite::overlay(additive, sprite::glow()),
-                           .count = count / 2,
-                           .life = {0.6f, 1},
-                           .spread = vec3{width * 0.4f},
-                           .velocity = {0, height * 2.2f, 0},
-                           .velocitySpread = vec3{0.4f},
-                           .size = {0.14f, 0.05f},
-                           .colors = {rgba(0xffe080), rgba(0xff7020), rgba(0xff4010, 0)},
-                           .worldSpace = true};
-    return effect({{0, tongues}, {0, heart}, {0, embers}});
 }
 
 Model teleport(Job&) {
@@ -184,5 +153,36 @@ const ModelRecipe effects[]{
 };
 
 }  // namespace
+
+Model fire(float width, float height, int count) {
+    const Particles tongues{
+        .material = sprite::overlay(alpha, sprite::flame()),
+        .count = count,
+        .life = {0.35f, 0.55f},
+        .spread = vec3{width * 0.3f},
+        .velocity = {0, height * 1.5f, 0},
+        .velocitySpread = {0.15f, height * 0.4f, 0.15f},
+        .gravity = {0, height * 2, 0},
+        .size = {0.25f + width * 0.7f, 0.12f},
+        .sizeJitter = 0.25f,
+        .colors = {rgba(0xffd040, 0.5f), rgba(0xff9018), rgba(0xf04810, 0.9f), rgba(0x901808, 0)},
+        .worldSpace = true};
+    Particles heart = tongues;
+    heart.material = sprite::overlay(additive, sprite::flame());
+    heart.count = count / 2;
+    heart.life *= 0.7f;
+    heart.size *= 0.7f;
+    heart.colors = {rgba(0xfff0a0, 0.6f), rgba(0xffc040, 0.6f), rgba(0xff8020, 0)};
+    const Particles embers{.material = sprite::overlay(additive, sprite::glow()),
+                           .count = count / 2,
+                           .life = {0.6f, 1},
+                           .spread = vec3{width * 0.4f},
+                           .velocity = {0, height * 2.2f, 0},
+                           .velocitySpread = vec3{0.4f},
+                           .size = {0.14f, 0.05f},
+                           .colors = {rgba(0xffe080), rgba(0xff7020), rgba(0xff4010, 0)},
+                           .worldSpace = true};
+    return effect({{0, tongues}, {0, heart}, {0, embers}});
+}
 
 }  // namespace content

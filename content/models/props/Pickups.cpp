@@ -1,3 +1,5 @@
+#include "content/models/props/Pickups.h"
+
 #include "bake/model/Noise.h"
 #include "bake/model/Shapes.h"
 #include "content/models/Palette.h"
@@ -31,6 +33,50 @@ Mesh glint(FaceAtlas& atlas, vec3 at, float size) {
     return atlas.fill(star.edit([](Vertex& v) { v.normal = glm::normalize(SKY); }), vec3{1});
 }
 
+/// It spins about y at height 0.
+Mesh coin(FaceAtlas& atlas) {
+    Mesh side = atlas.wrap(disc(0.27f, 16).move({0, 0.055f, 0}), "coin");
+    side += atlas.fill(lathe({{0.3f, 0}, {0.3f, 0.035f}, {0.27f, 0.055f}}, 16, 10), rgb(0xffb824));
+    Mesh piece = side.rotate({-90, 0, 0});
+    piece += Mesh{piece}.rotate({0, 180, 0});
+    return piece.scale({1, 1.18f, 1}).move({0, 0.48f, 0});  // taller, as it is seen from above
+}
+
+Mesh weight(FaceAtlas& atlas) {
+    Mesh piece = atlas.project(
+        squareLathe({{0, 0}, {0.27f, 0}, {0.28f, 0.04f}, {0.2f, 0.36f}, {0.17f, 0.39f}, {0, 0.39f}},
+                    0.04f),
+        "basalt", "weight");
+    std::vector<vec4> handle;
+    for (float angle = -30; angle <= 210; angle += 40) {
+        handle.emplace_back(euler({0, 0, angle}) * vec3{0.115f, 0, 0} + vec3{0, 0.45f, 0}, 0.04f);
+    }
+    return piece += atlas.fill(tube(handle), GOLD);
+}
+
+const ModelRecipe pickups[]{
+    propRecipe("treasure0", scarab, SHINING),
+    propRecipe("treasure1", coin,
+               {.faceSize = 96, .grain = 0, .shadowSide = 0.95f, .turns = true, .lights = false}),
+    propRecipe("treasure2", ruby,
+               {.cells = 1, .faceSize = 8, .shadowSide = 0.85f, .lights = false}),
+    propRecipe("treasure3", chest, SHINING),
+    propRecipe("weight0", weight, {.faceSize = 64, .shadowSide = 0.75f}),
+    propRecipe("weight0_1", [](FaceAtlas& atlas) { return weight(atlas).scale(0.78f); },
+               {.faceSize = 64, .shadowSide = 0.75f, .turns = true}),
+};
+
+const ModelRecipe torchRecipe{"torch0",
+                              [](Job& job) {
+                                  Model model =
+                                      prop(job, torch, {.faceSize = 32, .shadowSide = 0.9f});
+                                  model.add("ref", {.position = {0, 0.42f, 0}});
+                                  return model;
+                              },
+                              {FACES, PALETTE, "tools/bake/picture"}};
+
+}  // namespace
+
 Mesh scarab(FaceAtlas& atlas) {
     Mesh half =
         atlas.fill(ellipsoid({0.115f, 0.11f, 0.2f}).move({0.085f, 0.03f, -0.08f}), rgb(0x10d8a0));
@@ -56,16 +102,6 @@ Mesh scarab(FaceAtlas& atlas) {
     return beetle += glint(atlas, {-0.13f, 0.52f, -0.12f}, 0.11f);
 }
 
-/// It spins about y at height 0.
-Mesh coin(FaceAtlas& atlas) {
-    Mesh side = atlas.wrap(disc(0.27f, 16).move({0, 0.055f, 0}), "coin");
-    side += atlas.fill(lathe({{0.3f, 0}, {0.3f, 0.035f}, {0.27f, 0.055f}}, 16, 10), rgb(0xffb824));
-    Mesh piece = side.rotate({-90, 0, 0});
-    piece += Mesh{piece}.rotate({0, 180, 0});
-    return piece.scale({1, 1.18f, 1}).move({0, 0.48f, 0});  // taller, as it is seen from above
-}
-
-/// It floats at height 0.6.
 Mesh ruby(FaceAtlas& atlas) {
     const Mesh cut =
         lathe({{0, -0.36f}, {0.31f, 0.02f}, {0.31f, 0.05f}, {0.18f, 0.18f}, {0, 0.18f}}, 8, 1);
@@ -105,19 +141,6 @@ Mesh chest(FaceAtlas& atlas) {
     return piece.rotate({0, -14, 0}) += glint(atlas, {0.24f, 0.5f, -0.26f}, 0.14f);
 }
 
-Mesh weight(FaceAtlas& atlas) {
-    Mesh piece = atlas.project(
-        squareLathe({{0, 0}, {0.27f, 0}, {0.28f, 0.04f}, {0.2f, 0.36f}, {0.17f, 0.39f}, {0, 0.39f}},
-                    0.04f),
-        "basalt", "weight");
-    std::vector<vec4> handle;
-    for (float angle = -30; angle <= 210; angle += 40) {
-        handle.emplace_back(euler({0, 0, angle}) * vec3{0.115f, 0, 0} + vec3{0, 0.45f, 0}, 0.04f);
-    }
-    return piece += atlas.fill(tube(handle), GOLD);
-}
-
-/// Gripped at the origin.
 Mesh torch(FaceAtlas& atlas) {
     Mesh piece = atlas.wrap(lathe({{0, -0.18f}, {0.03f, -0.17f}, {0.045f, 0.26f}}, 6), "wood");
     piece +=
@@ -125,28 +148,5 @@ Mesh torch(FaceAtlas& atlas) {
     return piece +=
            atlas.fill(ellipsoid({0.08f, 0.1f, 0.08f}, 6).move({0, 0.37f, 0}), rgb(0xff7a1c));
 }
-
-const ModelRecipe pickups[]{
-    propRecipe("treasure0", scarab, SHINING),
-    propRecipe("treasure1", coin,
-               {.faceSize = 96, .grain = 0, .shadowSide = 0.95f, .turns = true, .lights = false}),
-    propRecipe("treasure2", ruby,
-               {.cells = 1, .faceSize = 8, .shadowSide = 0.85f, .lights = false}),
-    propRecipe("treasure3", chest, SHINING),
-    propRecipe("weight0", weight, {.faceSize = 64, .shadowSide = 0.75f}),
-    propRecipe("weight0_1", [](FaceAtlas& atlas) { return weight(atlas).scale(0.78f); },
-               {.faceSize = 64, .shadowSide = 0.75f, .turns = true}),
-};
-
-const ModelRecipe torchRecipe{"torch0",
-                              [](Job& job) {
-                                  Model model =
-                                      prop(job, torch, {.faceSize = 32, .shadowSide = 0.9f});
-                                  model.add("ref", {.position = {0, 0.42f, 0}});
-                                  return model;
-                              },
-                              {FACES, PALETTE, "tools/bake/picture"}};
-
-}  // namespace
 
 }  // namespace content

@@ -66,7 +66,7 @@ vec3 shaded(vec3 color, Finish finish, vec3 normal, float openness) {
     if (finish == Finish::glow) return color;
     const vec3 shade = color * glm::mix(vec3{0.4f, 0.3f, 0.4f}, color, 0.22f);
     const float sky = glm::smoothstep(-1.3f, 0.7f, normal.y + 0.25f * normal.z);
-    vec3 result = glm::mix(shade, color * 1.04f, (0.35f + 0.65f * sky) * openness);
+    vec3 result = glm::mix(shade, color * 1.04f, (0.5f + 0.5f * sky) * openness);
 
     const float facing = glm::dot(normal, glm::normalize(vec3{0.2f, 0.8f, 0.55f}));
     if (finish == Finish::gloss) result += 0.2f * glm::smoothstep(0.8f, 1.0f, facing) * openness;
