@@ -1,0 +1,166 @@
+#pragma once
+
+#include "framework/mvc/core/Mediator.h"
+#include "framework/utils/AdvancedDictionary.h"
+#include "game/modules/IModule.h"
+#include "game/modules/game/component/IKillable.h"
+
+#include <vector>
+
+namespace framework {
+class CountdownTimer;
+}
+namespace tween {
+class Timeline;
+}
+
+namespace game {
+
+class Character;
+class ElementVO;
+class ExitEffect;
+class HUDMediator;
+class LevelBuilder;
+class LevelFog;
+class NPC;
+class Player;
+
+/// The screen on which a level is played. It owns everything in the level, and applies the rules:
+/// GameModuleTiles.cpp has those of entering and leaving tiles, GameModuleRules.cpp those of time,
+/// score, death and the exit. `LevelBuilder` makes the board.
+class GameModule final : public framework::Mediator, public IModule {
+public:
+    static constexpr std::string_view NAME = "GameModule";
+
+    using PlayerType = Ref<Player> (*)();
+
+    GameModule();
+    static GameModule* instance();
+
+    /// When false, a completed level is not recorded and leads straight back to the map.
+    static bool useProgression();
+    static void setUseProgression(bool use);
+
+    /// The player class that levels are built with, which also decides the control scheme.
+    static PlayerType& playerType();
+    template <class T>
+    static void setPlayerType() {
+        playerType() = []() -> Ref<Player> { return make<T>(); };
+    }
+
+    /// Takes the level over. One that cannot be played ends the game with the reason.
+    void activate(LevelProxy* data) override;
+    void deactivate() override;
+
+    /// Freezes canvas, run list, tweens and countdown, on whatever screen. Pauses do not nest.
+    void pause(bool showStill = true);
+    void resume();
+
+    /// Starts the running level again where it stands, without building it anew.
+    void resetLevel();
+
+    /// From the start of play until the level is won, lost or left.
+    bool isPlaying() const { return _phase == Phase::Playing; }
+
+    /// Everything of the level hangs below this node. Null before the first level.
+    scene::Node* level() const { return _level; }
+    scene::Node* cameraPivot() const { return _cameraPivot; }
+    framework::CountdownTimer* timer() const { return _timer; }
+
+    // The live lists. Nothing is listed twice, and removing what is not listed does no harm.
+    const std::vector<Ref<IGameObject>>& gameObjects() const { return _gameObjects; }
+    const std::vector<Ref<NPC>>& npcs() const { return _npcs; }
+    const std::vector<Ref<IKillable>>& killables() const { return _killables; }
+    void addToGameObjects(IGameObject* object);
+    void removeFromGameObjects(IGameObject* object);
+    void addToNPCs(NPC* npc);
+    void removeFromNPCs(NPC* npc);
+    void addToKillables(IKillable* killable);
+    void removeFromKillables(IKillable* killable);
+
+    void tileEntered(ElementVO& tile, Character& character);
+    /// `character` is null when a decoy vanishes from the tile.
+    void tileLeft(ElementVO& tile, Character* character);
+
+    /// An activator plate was pressed.
+    void activateTile(ElementVO& tile);
+
+    int score() const { return _score; }
+    /// Never below 0.
+    void setScore(int score);
+    int treasures() const { return _treasures; }
+    void setTreasures(int treasures);
+
+    /// `mod` seconds are added to the countdown at each of its ticks. An id holds one value.
+    void addCountDownMod(const std::string& id, double mod);
+    void removeCountDownMod(const std::string& id);
+
+    /// Channels from 0 to 255. Only setting the blue one shows the colour.
+    int fogColorR() const { return _fogColorR; }
+    int fogColorG() const { return _fogColorG; }
+    int fogColorB() const { return _fogColorB; }
+    void setFogColorR(int red) { _fogColorR = red; }
+    void setFogColorG(int green) { _fogColorG = green; }
+    void setFogColorB(int blue);
+    void setFogColor();
+
+private:
+    enum class Phase { Idle, Building, Playing, Ended };
+    /// The numbers are those of the death panels.
+    enum class DeathReason { TimeOver = 1, Killed = 2 };
+
+    void createLevel();
+    void onBoardComplete();
+    void resetGameObjects();
+    void startPlay();
+    void startCountdown();
+    void disposeGameObjects();
+    void clearScene();
+
+    void pressLinks(ElementVO& tile);
+    void summonEva(ElementVO& plate);
+    void pickUp(ElementVO& tile);
+
+    void syncCountdownPause();
+    void applyCountDownMods();
+    void onPauseGameTimer(bool pause);
+    void onTimeCritical();
+    void checkExit();
+    void disposeExitEffect();
+    void completeLevel();
+    void showSummary();
+    void onTimeOver();
+    void onPlayerDie();
+    void showDeathPanel(DeathReason reason);
+    std::string levelLabel() const;
+
+    Phase _phase = Phase::Idle;
+    Ref<LevelProxy> _levelProxy;
+    Ref<LevelBuilder> _builder;
+    Ref<scene::Node> _level;
+    Ref<scene::Node> _cameraPivot;
+    Ref<Player> _player;
+    Ref<HUDMediator> _hudMediator;
+    Ref<ExitEffect> _exitEffect;
+
+    std::vector<Ref<IGameObject>> _gameObjects;
+    std::vector<Ref<NPC>> _npcs;
+    std::vector<Ref<IKillable>> _killables;
+
+    int _activators = 0;
+    int _score = 0;
+    int _treasures = 0;
+    bool _exitOpen = false;
+
+    Ref<framework::CountdownTimer> _timer;
+    framework::AdvancedDictionary<std::string, double> _countDownMods;
+    bool _hourglassRunning = false;
+    int _startPlayTime = 0;
+    Ref<tween::Timeline> _pausedTimeline;
+
+    int _fogColorR = 0;
+    int _fogColorG = 0;
+    int _fogColorB = 0;
+};
+
+}  // namespace game
