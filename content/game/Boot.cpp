@@ -1,9 +1,9 @@
 // boot: the tuning, the sound table, the texts and the levels, as one compressed document.
 #include "bake/Bake.h"
+#include "bake/Zip.h"
 
 #include <nettle/base64.h>
 #include <nlohmann/json.hpp>
-#include <zlib.h>
 
 namespace content {
 namespace {
@@ -32,14 +32,7 @@ json readPart(const bake::Job& job, const std::string& name) {
 }
 
 Bytes deflated(const json& document) {
-    const Bytes text = bake::toBytes(document.dump());
-    uLongf size = compressBound(text.size());
-    Bytes packed(size);
-    if (compress2(packed.data(), &size, text.data(), text.size(), Z_BEST_COMPRESSION) != Z_OK) {
-        throw std::runtime_error("cannot compress the game data");
-    }
-    packed.resize(size);
-    return packed;
+    return bake::deflate(bake::toBytes(document.dump()));
 }
 
 std::string levelText(const json& level) {
@@ -86,13 +79,10 @@ void addLevels(const bake::Job& job, json& boot) {
 
 void writeBoot(bake::Job& job) {
     json boot{{"gamedata", readSource(job, "content/game/tuning.json")},
-              {"strings", json::object()}};
-    if (std::filesystem::exists(job.source / "content/game/strings.json")) {
-        boot["strings"] = readSource(job, "content/game/strings.json");
-    }
+              {"strings", readSource(job, "content/game/strings.json")}};
+    boot["strings"].update(readPart(job, "tips.json"));
     json& globals = boot["gamedata"].at("globals");
-    if (job.inputs.contains("sounds/table.json"))
-        globals["sounds"] = readPart(job, "sounds/table.json");
+    globals["sounds"] = readPart(job, "sounds/table.json");
     completeTimeBonus(globals.at("scores"));
     addLevels(job, boot);
     job.files["boot"] = deflated(boot);
