@@ -29,7 +29,7 @@ ModelRecipe recipe(const std::string& name, const SetStyle& style) {
 
 // Without the scene's fog, the fake fog has to replace the pillars' colour by itself.
 const ModelRecipe full = recipe("models", {});
-const ModelRecipe fogless = recipe("models2", {.faceSize = 96, .fakeFog = Filter::Blend::normal});
+const ModelRecipe fogless = recipe("models2", {.faceSize = 64, .fakeFog = Filter::Blend::normal});
 const ModelRecipe plain =
     recipe("models3", {.faceSize = 64, .prettyPillars = false, .fakeFog = Filter::Blend::normal});
 

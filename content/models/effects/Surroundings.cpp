@@ -57,7 +57,7 @@ Model dunes(Job&) {
 
 /// A bank of cloud over the levels yet to be reached. Its origin is over the next one to play.
 Model mapFog(Job&) {
-    const Picture clouds = paint(128, 128, [](vec2 uv) {
+    const Picture clouds = paint(96, 96, [](vec2 uv) {
         const float thickness = cloudNoise({uv * 4.0f, 0}, 4, 4);
         const float lit = thickness - cloudNoise({uv * 4.0f - 0.12f, 0}, 3, 4);
         const float billow = glm::smoothstep(0.25f, 0.75f, thickness);

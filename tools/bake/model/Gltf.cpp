@@ -14,7 +14,7 @@ using Object = Value::Object;
 
 constexpr float FRAMES_PER_SECOND = 30;
 constexpr float POSITION_STEPS = 1024;
-constexpr int SMALL_PICTURE = 128;
+constexpr int SMALL_PICTURE = 448;
 constexpr std::size_t MOST_JOINTS = 32;
 constexpr std::size_t MOST_VERTICES = 65535;
 
@@ -328,16 +328,19 @@ private:
     }
 
     void addFrames(const Node& node, int index) {
-        auto turns = column(node.frames, [](auto& t) { return mirrored(t.rotation); });
+        auto turns =
+            column(node.frames, [](auto& t) { return coarse(mirrored(t.rotation), 4096); });
         for (std::size_t i = 1; i < turns.size(); ++i) {
             if (glm::dot(turns[i - 1], turns[i]) < 0) turns[i] = -turns[i];
         }
         addChannel(index, "translation", TINYGLTF_TYPE_VEC3,
-                   column(node.frames, [](auto& t) { return mirrored(t.position); }),
-                   mirrored(node.transform.position));
-        addChannel(index, "rotation", TINYGLTF_TYPE_VEC4, turns, mirrored(node.transform.rotation));
+                   column(node.frames, [](auto& t) { return coarse(mirrored(t.position), 4096); }),
+                   coarse(mirrored(node.transform.position), 4096));
+        addChannel(index, "rotation", TINYGLTF_TYPE_VEC4, turns,
+                   coarse(mirrored(node.transform.rotation), 4096));
         addChannel(index, "scale", TINYGLTF_TYPE_VEC3,
-                   column(node.frames, [](auto& t) { return t.scale; }), node.transform.scale);
+                   column(node.frames, [](auto& t) { return coarse(t.scale, 4096); }),
+                   coarse(node.transform.scale, 4096));
     }
 
     int addNode(const Node& source) {

@@ -4,7 +4,7 @@
 
 namespace bake {
 
-/// `reduced` halves every picture but the small ones.
+/// `reduced` halves the large pictures.
 enum class Detail { full, reduced };
 
 /// The model as a .zqmx file. Throws for one that the game could not draw, naming the node.
