@@ -69,6 +69,25 @@ void unpack(const Bytes& packed, Job& job) {
     }
 }
 
+/// Files that are alike, such as one bundle for three platforms, share their bytes on disk.
+void writeChanged(const fs::path& folder, const Files& files) {
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        const fs::path path = folder / file->first;
+        if (fs::exists(path) && readFile(path) == file->second) continue;
+
+        const auto twin = std::find_if(files.begin(), file, [&](const auto& earlier) {
+            return earlier.second == file->second;
+        });
+        std::error_code noLink;
+        if (twin != file) {
+            fs::create_directories(path.parent_path());
+            fs::remove(path);
+            fs::create_hard_link(folder / twin->first, path, noLink);
+        }
+        if (twin == file || noLink) writeFile(path, file->second);
+    }
+}
+
 class Baker {
 public:
     Baker(const std::vector<Step>& steps, const Options& options)
@@ -141,10 +160,7 @@ private:
             if (!cached.empty()) writeFile(cached, pack(job));
         }
 
-        for (const auto& [name, bytes] : job.files) {
-            const fs::path path = _options.out / name;
-            if (!fs::exists(path) || readFile(path) != bytes) writeFile(path, bytes);
-        }
+        writeChanged(_options.out, job.files);
         if (job.wantsSheets) {
             for (const auto& [name, bytes] : job.sheets)
                 writeFile(_options.sheets / name, bytes);

@@ -10,7 +10,7 @@
 namespace bake::sculpt {
 namespace {
 
-constexpr int JPEG_QUALITY = 92;
+constexpr int JPEG_QUALITY = 88;
 constexpr float FINEST_ERROR = 0.0006f;
 constexpr float JOINT_SOFTNESS = 0.024f;
 
