@@ -152,6 +152,10 @@ void Context::draw(int first, int count, bool wideIndices, int instances) {
                             reinterpret_cast<const void*>(offset), instances);
 }
 
+void Context::rehearse() {
+    if (fills()) glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+}
+
 void Context::beginFrame(glm::ivec2 windowSize, bool fillPixels) {
     _windowSize = windowSize;
     _fillPixels = fillPixels;

@@ -64,6 +64,9 @@ public:
 
     /// Triangles from the bound vertex array. `first` and `count` are in indices.
     void draw(int first, int count, bool wideIndices = false, int instances = 1);
+    /// Draws one triangle of wide indices and does not count it. The caller keeps it out of sight:
+    /// it is only there to make the driver compile what the present state needs.
+    void rehearse();
 
     /// Of the last whole frame.
     const Stats& stats() const { return _lastStats; }

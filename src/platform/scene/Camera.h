@@ -10,8 +10,8 @@ public:
     explicit Camera(std::string name = {});
 
     /// The tangent of half the horizontal field of view, so larger is wider.
-    double zoom() const;
-    void setZoom(double zoom);
+    double zoom() const { return _zoom; }
+    void setZoom(double zoom) { _zoom = zoom; }
     void setClipRange(double near, double far);
 
     /// Where a point of the world lies on the stage, in pixels.
@@ -20,6 +20,15 @@ public:
     Vec3 rayThrough(Point pixel) const;
     /// Whether any of a sphere in the world is in view.
     bool sees(Vec3 centre, double radius) const;
+    /// From the world to clip space, for the shape of the stage.
+    glm::dmat4 viewProjection() const;
+
+private:
+    Ref<Node> cloneSelf() const override;
+
+    double _zoom = 0.5;
+    double _near = 0.5;
+    double _far = 500;
 };
 
 inline constexpr auto ZOOM = tween::property<&Camera::zoom, &Camera::setZoom>;

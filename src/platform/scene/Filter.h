@@ -10,6 +10,8 @@ class Texture;
 
 namespace scene {
 
+class Image;
+
 /// How a filter's colour meets the colour so far. Modulate doubles the product: 0x808080 is
 /// neutral.
 enum class FilterBlend { Normal, Multiply, Modulate, Add, Subtract, Difference, Screen };
@@ -23,6 +25,10 @@ public:
     bool enabled = true;
     FilterBlend blend = FilterBlend::Multiply;
     double alpha = 1;
+
+protected:
+    /// Gives a new filter the settings that all kinds have.
+    Ref<Filter> withSettings(Ref<Filter> copy) const;
 };
 
 inline constexpr auto FILTER_ALPHA = tween::field<&Filter::alpha>;
@@ -30,9 +36,15 @@ inline constexpr auto FILTER_ALPHA = tween::field<&Filter::alpha>;
 class TextureFilter final : public Filter {
 public:
     explicit TextureFilter(Ref<gpu::Texture> texture);
+    explicit TextureFilter(Ref<Image> image);
     Ref<Filter> clone() const override;
 
+    Image& image() const { return *_image; }
+
     Point offset{0};  ///< added to the texture coordinates
+
+private:
+    Ref<Image> _image;
 };
 
 class ColorFilter final : public Filter {
@@ -45,7 +57,13 @@ public:
 
 class NormalMapFilter final : public Filter {
 public:
+    explicit NormalMapFilter(Ref<Image> image);
     Ref<Filter> clone() const override;
+
+    Image& image() const { return *_image; }
+
+private:
+    Ref<Image> _image;
 };
 
 /// Tints a surface more the deeper it lies.

@@ -8,6 +8,8 @@
 
 namespace scene {
 
+class FilterStack;
+
 /// A stack of filters, compiled into a shader. Materials with the same stack share one.
 class Material final : public virtual Object {
 public:
@@ -16,8 +18,13 @@ public:
 
     /// A copy with its own copies of the filters.
     Ref<Material> clone() const;
-    /// Call after changing `filters`, `lights`, or a filter's `enabled` or `blend`.
+    /// Call after changing `filters`, or a filter's `enabled` or `blend`. All else takes effect at
+    /// once.
     void build();
+    /// The filters as they were last built.
+    FilterStack& stack() const { return *_stack; }
+    /// False when it could not change a pixel.
+    bool shows() const;
 
     /// The filter in a slot that the content must provide. Throws a FormatError otherwise.
     template <class T>
@@ -38,6 +45,8 @@ public:
 
 private:
     [[noreturn]] void throwMissing(std::size_t slot) const;
+
+    Ref<FilterStack> _stack;
 };
 
 }  // namespace scene

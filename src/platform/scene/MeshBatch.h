@@ -22,10 +22,19 @@ class MeshBatch : public Mesh {
 public:
     MeshBatch(const Mesh& mesh, bool rotation);
 
-    bool hasRotation() const;
+    /// Also drops its instances.
+    void dispose() override;
+
+    bool hasRotation() const { return _hasRotation; }
 
     /// Further instances, unrotated.
     std::vector<Ref<Instance>> instances;
+
+protected:
+    Ref<Node> cloneSelf() const override;
+
+private:
+    bool _hasRotation;
 };
 
 }  // namespace scene

@@ -10,6 +10,9 @@ namespace scene {
 class ScreenQuad : public Mesh {
 public:
     explicit ScreenQuad(std::string name = "quad", Ref<Material> material = nullptr);
+
+protected:
+    Ref<Node> cloneSelf() const override;
 };
 
 }  // namespace scene
