@@ -26,7 +26,8 @@ void Music::setMasterVolume(double volume) {
 }
 
 void Music::play() {
-    if (_isPlaying) return;
+    // Only one stream sounds at a time, so another track may have ended this one.
+    if (_isPlaying && (!_channel || _channel->isPlaying())) return;
     dispose();
     _sound = audio::Sound::stream(_file);
     _channel = _sound->play(_volume * masterVolume(), audio::ENDLESS);

@@ -42,8 +42,6 @@ public:
 
 class MvcCore : public testing::Test {
 protected:
-    ~MvcCore() override { runtime::endRun(); }
-
     Core* core = Core::getInstance();
 };
 
