@@ -144,6 +144,11 @@ bool Globals::isDesktop() {
     return osContains("windows");
 }
 
+std::string_view Globals::platformName() {
+    if (isDesktop()) return "desktop";
+    return isIOS() ? "ios" : "android";
+}
+
 bool Globals::isAndroid() {
     return !isIOS() && !isDesktop();
 }

@@ -73,6 +73,8 @@ public:
     static bool isIOS();
     static bool isDesktop();
     static bool isAndroid();
+    /// "desktop", "ios" or "android", as in the names of the model bundles.
+    static std::string_view platformName();
     /// "desktop", "android", or the model of an iOS device.
     static std::string deviceType();
     /// The GPU profile that the canvas settled on.

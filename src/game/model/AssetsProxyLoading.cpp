@@ -90,11 +90,6 @@ std::string mailPicture(std::string_view language) {
     return fmt::format("{}mail_{}.jpg", AppSettingsProxy::mediaUrl(), language);
 }
 
-std::string_view platformName() {
-    if (Globals::isDesktop()) return "desktop";
-    return Globals::isIOS() ? "ios" : "android";
-}
-
 std::string_view elementSet() {
     if (!Globals::features().hasPrettyPillars) return "models3";
     return Globals::features().hasGroundFog ? "models" : "models2";
@@ -201,7 +196,7 @@ void AssetsProxy::loadBundle() {
     if (!std::ranges::all_of(pictures, isOrGiveUp<BitmapData>)) return;
     if (!isOrGiveUp<audio::SoundLibrary>("sounds")) return;
     runtime::Request::get(fmt::format("{}/{}-{}.qmx?{}", AppSettingsProxy::mediaUrl(),
-                                      platformName(), Globals::features().qualityType,
+                                      Globals::platformName(), Globals::features().qualityType,
                                       framework::Rnd::random()),
                           {this, &AssetsProxy::onBundle});
 }
