@@ -28,7 +28,7 @@ bake::Filter clamped(Picture picture) {
 Mesh& hazed(Mesh& mesh) {
     return mesh.edit([](Vertex& vertex) {
         vertex.color =
-            glm::mix(vertex.color, rgba(HAZE), glm::smoothstep(4.0f, 110.0f, vertex.position.z));
+            glm::mix(vertex.color, rgba(HAZE), glm::smoothstep(4.0f, 135.0f, vertex.position.z));
     });
 }
 
@@ -68,7 +68,7 @@ Mesh pyramid(vec3 place, float height, float yaw) {
     for (int course = 0; course < COURSES; ++course) {
         const float from = static_cast<float>(course) / COURSES;
         const float to = static_cast<float>(course + 1) / COURSES;
-        const vec3 stone = rgb(0xf0a458) * (course % 2 == 0 ? 1.0f : 0.94f);
+        const vec3 stone = rgb(0xd07850) * (course % 2 == 0 ? 1.0f : 0.94f);
         mesh += bake::squareLathe({{0.85f * (1 - from), from}, {0.85f * (1 - to), to}})
                     .tint(course >= COURSES - 2 ? rgb(0xfff0a0) : stone);
     }
@@ -120,10 +120,10 @@ Mesh& sunlit(Mesh& mesh) {
 }
 
 Node distance() {
-    Mesh land = pyramid({-17, 0, 48}, 12, 52);
-    land += pyramid({17.5f, 0, 42}, 13.5f, 38);
-    land += pyramid({31, 0, 62}, 9, 40);
-    land += pyramid({-33, 0, 64}, 8, 50);
+    Mesh land = pyramid({-17.5f, 0, 48}, 10, 20);
+    land += pyramid({18.5f, 0, 44}, 11, 35);
+    land += pyramid({31, 0, 62}, 8, 35);
+    land += pyramid({-31, 0, 64}, 7, 25);
     for (const vec2 ridge : {vec2{11, 1.1f}, vec2{20, 2}, vec2{34, 2.8f}, vec2{70, 4.5f}})
         land += dune(ridge.x, ridge.y);
 

@@ -1,5 +1,6 @@
 #include "bake/model/ContactSheet.h"
 #include "bake/model/Noise.h"
+#include "bake/model/Occlusion.h"
 #include "bake/model/Shapes.h"
 #include "content/models/Palette.h"
 #include "content/models/board/Board.h"
@@ -22,12 +23,12 @@ constexpr float DAIS_HEIGHT = 0.36f;
 constexpr float WALL_Z = 5;
 constexpr float HALL_X = 2;  ///< the middle of the hall
 constexpr vec3 MEETING_PLACE{2.9f, 0, 0.3f};
-constexpr std::array BRAZIERS{vec3{-1.7f, 0, 2.3f}, vec3{5.9f, 0, 2.3f}};
+constexpr std::array BRAZIERS{vec3{-1.9f, 0, 1.4f}, vec3{5.9f, 0, 1.4f}};
 
 /// Turned a little from the pharaoh towards the camera, as actors stand.
 Stance listening(float time) {
     Stance stance = explorer::idle(time);
-    stance.tumble.y = -34;
+    stance.tumble.y = -44;
     stance.head = {stance.head.x + 11, 0.3f * stance.head.y, 0.5f * stance.head.z};
     stance.gaze = {0.014f, 0.008f};
     const float gesture = during(time, 0.45f, 0.85f, 0.12f);
@@ -38,16 +39,16 @@ Stance listening(float time) {
     return stance;
 }
 
-/// Down on his heels, holding on to his helmet, just where the game moves his shadow.
+/// Down on his heels, with his fists at his chin, just where the game moves his shadow.
 Stance cowering(float time) {
     Stance stance{.travel{0.5f, 0, -0.5f},
-                  .tumble{0, -42, 0},
+                  .tumble{0, -55, 0},
                   .shift{0, -0.2f, -0.05f},
                   .stretch = -0.06f,
                   .chest{14, 0, 0}};
     stance.head = {-16, 16 * wave(time), 2 * wave(time, 12)};
-    stance.setHands({0.42f, 1.16f, 0.02f});
-    stance.wrists.fill({0, 0, 40});
+    stance.setHands({0.2f, 0.84f, 0.27f});
+    stance.wrists.fill({0, 0, 45});
     stance.shift.x = 0.008f * wave(time, 12);
     stance.feet = {vec3{0.07f, 0, 0}, vec3{-0.07f, 0, 0}};
     stance.gaze.x = 0.022f * wave(time, 1, -0.1f);
@@ -94,7 +95,7 @@ Node player() {
     node.add(
         Cast{explorer::figure(), {7000, 640}}.animated({{"run", 1, 16, run},
                                                         {"idle", 17, 117, listening},
-                                                        {"crouch", 117, 152, leapBack},
+                                                        {"crouch", 117, 152, leapBack, false},
                                                         {"crouchidle", 152, LAST_FRAME, cowering}}),
         {});
     node.add("text", placed({0, 1.85f, 0}));
@@ -136,7 +137,7 @@ Mesh furnishings(FaceAtlas& atlas) {
                           {"masonry", "mural", "script", "masonry", "masonry"})
                     .move({HALL_X, -0.5f, WALL_Z + 0.3f})
                     .tint(vec3{0.62f, 0.56f, 0.7f});
-    for (const float x : {-5.4f, -2.0f, 2.0f, 5.4f})
+    for (const float x : {-6.4f, -3.9f, 3.9f, 6.4f})
         mesh += column(atlas, 0.45f, 6).move({HALL_X + x, 0, WALL_Z - 1}).tint(vec3{0.85f});
 
     const Elements pieces = scenery(atlas);
@@ -145,22 +146,29 @@ Mesh furnishings(FaceAtlas& atlas) {
     };
     for (const vec3 place : BRAZIERS)
         put(pieces.at("scenery2"), place, 0, 1.3f);
-    put(pieces.at("scenery3"), {HALL_X, 0, 3.9f}, 0, 1.4f);
-    put(pieces.at("scenery1"), {7.1f, -0.2f, 1.9f}, 0, 1.3f);
-    put(pieces.at("scenery1"), {-2.9f, -0.2f, 1.5f}, 60, 1.2f);
-    put(goldHeap(atlas, 1.1f, 1), {-2.2f, 0, -1.5f}, 0, 1);
-    put(chest(atlas), {-1.9f, 0.22f, -1.2f}, -15, 1.3f);
-    put(goldHeap(atlas, 0.9f, 2), {6.3f, 0, -2}, 0, 1);
-    put(ruby(atlas), {6.2f, 0.6f, -2.1f}, 0, 0.8f);
-    put(scarab(atlas), {5.2f, -0.1f, -2.5f}, 20, 0.9f);
+    put(Mesh{pieces.at("scenery3")}.tint(vec3{0.75f, 0.68f, 0.75f}), {HALL_X, -0.1f, 4.1f}, 0,
+        1.2f);
+    put(pieces.at("scenery1"), {7.2f, -0.2f, 0.9f}, 0, 1.3f);
+    put(pieces.at("scenery1"), {-3.1f, -0.2f, 0.7f}, 60, 1.2f);
     return mesh;
+}
+
+/// Gold keeps its colour in any light.
+Mesh hoards(FaceAtlas& atlas) {
+    Mesh mesh = goldHeap(atlas, 1, 1).move({-2.2f, 0, -1.5f});
+    mesh += chest(atlas).transform(placed({-2, 0.25f, -1.2f}, -15, 1.2f).matrix());
+    mesh += goldHeap(atlas, 0.85f, 2).move({6.3f, 0, -2});
+    mesh += ruby(atlas).scale(0.8f).move({6.2f, 0.6f, -2.1f});
+    bake::bakeSkyLight(mesh, 0.45f, {0.3f, 1, -0.3f});
+    return mesh.tint(vec3{0.92f, 0.82f, 0.8f});
 }
 
 /// The hall is lost in the dark away from the two who speak.
 Mesh& vignetted(Mesh& mesh) {
     return mesh.edit([](bake::Vertex& vertex) {
         const float away =
-            glm::length((vertex.position - vec3{HALL_X, 0, 0.5f}) * vec3{0.85f, 1.15f, 0.85f});
+            glm::length((vertex.position - vec3{HALL_X, 0, 0.5f}) *
+                        vec3{0.85f, 1.15f, vertex.position.z < 0.5f ? 1.15f : 0.85f});
         vertex.color *=
             vec4{glm::mix(vec3{1}, vec3{0.1f, 0.09f, 0.2f}, glm::smoothstep(2.0f, 7.5f, away)), 1};
     });
@@ -170,23 +178,27 @@ Model endScene(const Job& job) {
     FaceAtlas atlas{job, FACES, 7, 192};
     Mesh hall = floorAndShaft(atlas) += furnishings(atlas);
     const Mesh platform = dais(atlas);
-    const auto stone = bake::material({.filters = {bake::textureFilter(atlas.texture())}});
+    const Mesh gold = hoards(atlas);
+    const bake::Filter faces = bake::textureFilter(atlas.texture());
+    const auto stone = bake::material({.filters = {faces}});
 
     Model scene;
     scene.add("hall", vignetted(hall), stone);
+    scene.add("hoards", gold,
+              bake::material({.name = "gold", .filters = {faces}, .lights = false}));
     Node guard = Cast{anubis::figure(), {3000, 384}}.still(anubis::idle(0));
     guard.name = "guard";
     guard.surfaces.front().mesh.tint(vec3{0.6f, 0.55f, 0.6f});
     for (const float side : {-1.0f, 1.0f})
-        scene.add(guard, placed({HALL_X + side * 3.7f, 0, WALL_Z - 0.7f}, 180, 1.45f));
+        scene.add(guard, placed({HALL_X + side * 5.15f, 0, WALL_Z - 0.9f}, 180, 1.6f));
     for (const vec3 place : BRAZIERS)
         scene.add(flames(0.45f, 0.65f), placed(place + vec3{0, 1.35f, 0}));
-    scene.add(shadow(1.1f, 0.5f), placed({-2.2f, 0.03f, -1.5f}));
+    // The game finds this one by its name; it lies under the larger hoard.
+    scene.add(shadow(1.6f, 0.5f), placed({-2.2f, 0.03f, -1.5f}));
 
     Node& tile = scene.add("endscene_tile", platform, stone);
     tile.add("text", placed({0, 3.05f, 0}));
-    tile.add("contact", placed({0, DAIS_HEIGHT + 0.01f, 0})).add(shadow(0.78f), {}).name =
-        "dais_shadow";
+    tile.add(shadow(0.78f), placed({0, DAIS_HEIGHT + 0.01f, 0})).name = "dais_shadow";
     // The explorer turns to this node, so it stays on the ground and the figure is lifted inside
     // it.
     tile.add("tamsor").add(
@@ -203,7 +215,7 @@ Model endScene(const Job& job) {
     scene.add("player_end", placed(MEETING_PLACE));
     // The ambient light is violet; this warms what it reaches.
     scene.add("Light", placed({2, 5, -5})).light = {
-        .color{0.85f, 0.86f, 0.2f}, .radius = 22, .multiplier = 1};
+        .color{0.85f, 0.88f, 0.1f}, .radius = 22, .multiplier = 1};
     addCamera(scene, {2.2f, 0.95f, 0}, 11, 14, 0.37f);
     return scene;
 }

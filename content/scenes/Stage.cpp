@@ -86,11 +86,11 @@ Mesh goldHeap(FaceAtlas& atlas, float radius, int seed) {
     std::vector<vec2> profile;
     for (const float out : {1.0f, 0.75f, 0.5f, 0.25f, 0.0f})
         profile.emplace_back(out * radius, height(out) - 0.02f);
-    Mesh heap = atlas.fill(bake::lathe(profile, 12), rgb(0xc07818));
+    Mesh heap = atlas.fill(bake::lathe(profile, 12), rgb(0xe09820));
 
     const Mesh coin = bake::lathe({{0.085f, 0}, {0.085f, 0.028f}, {0, 0.028f}}, 7);
     bake::Dice dice{seed};
-    for (int i = 0; i < static_cast<int>(130 * radius * radius); ++i) {
+    for (int i = 0; i < static_cast<int>(190 * radius * radius); ++i) {
         const float out = 1.15f * std::sqrt(dice.between(0, 1));
         const vec3 at =
             bake::euler({0, dice.between(80, 280), 0}) * vec3{0, height(out) + 0.02f, out * radius};

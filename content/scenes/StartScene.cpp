@@ -34,7 +34,7 @@ Mesh gate(FaceAtlas& atlas) {
     Mesh mesh = half.mirror();
     mesh += blockWall(atlas, 4, {0.65f, 0.4f, 1.3f}, {"capital"}).move({0, 2.7f, 0.4f});
     mesh += blockWall(atlas, 2, {1.05f, 0.7f, 1.4f}, {"masonry"}).move({0, 3.1f, 0.8f});
-    mesh += blockWall(atlas, 8, {0.7f, 0.42f, 2}, {"capital"}).move({0, 3.8f, 0.8f});
+    mesh += blockWall(atlas, 8, {0.7f, 0.42f, 2}, {"sand"}).move({0, 3.8f, 0.8f});
     for (const int step : {0, 1})
         mesh += blockWall(atlas, 5 - step, {0.62f, 0.16f, 1.6f}, {"sand"})
                     .move({0, 0.16f * step, 0.45f * step - 0.7f});
@@ -54,12 +54,12 @@ Mesh ruins(FaceAtlas& atlas) {
     };
     Mesh mesh = gate(atlas);
     mesh += piece("scenery2", {BRAZIER_X, 0, GATE_Z - 1.5f}, 0, 1.15f).mirror();
-    mesh += piece("scenery4", {4.7f, -0.1f, 4.2f}, -30, 2.1f);
-    mesh += piece("scenery5", {-3.9f, -0.15f, 5.6f}, -50, 2);
-    mesh += piece("scenery1", {4.05f, -0.36f, 0.3f}, 10, 1.5f);
+    mesh += piece("scenery4", {5.6f, -0.1f, 4.4f}, -30, 1.8f);
+
+    mesh += piece("scenery1", {4.3f, -0.34f, 0.9f}, 10, 1.35f);
     mesh += piece("scenery0", {-4.1f, -0.33f, -0.2f}, 20, 1.3f);
-    mesh += chest(atlas).transform(placed({3.3f, -0.06f, -1.7f}, 35, 1.2f).matrix());
-    mesh += goldHeap(atlas, 0.42f, 2).move({2.75f, 0, -1.85f});
+    mesh += chest(atlas).transform(placed({3.5f, -0.04f, -0.75f}, 40, 0.85f).matrix());
+    mesh += goldHeap(atlas, 0.3f, 2).move({3.2f, 0, -1.05f});
     return desert::sunlit(mesh);
 }
 
@@ -76,28 +76,31 @@ Node eyesInTheDark() {
     return eyes;
 }
 
-/// He waves to the player, thinks he hears something, and shrugs it off.
+/// He cheers the player on, thinks he hears something, and shrugs it off.
 Stance greet(float time) {
     Stance easy = explorer::standing();
     easy.head.x = -3;
     easy.hat.x = -3;
     easy.setHands({0.29f, 0.62f, 0.06f});
-    easy.tail = {5 + 8 * wave(time, 9), -30 + 8 * wave(time, 7), 0};
+    easy.tail = {-8 + 8 * wave(time, 9), -30 + 8 * wave(time, 7), 0};
     easy.tailTip = {20 * wave(time, 9, 0.25f), 16 * wave(time, 7, 0.2f), 0};
     easy.stretch = 0.015f * wave(time, 4);
     easy.shift = {0.015f * wave(time, 2), -0.012f - 0.01f * wave(time, 4, 0.1f), 0};
-    Stance waving = easy;
-    waving.hands[RIGHT] = {0.53f + 0.05f * wave(time, 20), 1.02f - 0.04f * wave(time, 20), 0.12f};
-    waving.wrists[RIGHT].z = 20 - 25 * wave(time, 20, 0.15f);
-    waving.chest.z = 6;
-    waving.head.z = 7;
-    waving.brows = 0.016f;
-    waving.gape = 0.6f;
+    Stance cheering = easy;
+    const float bounce = wave(time, 16);
+    cheering.setHands({0.29f, 0.76f + 0.05f * wave(time, 16, 0.15f), 0.2f});
+    cheering.wrists.fill({-80, 0, 0});
+    cheering.shift.y = 0.03f * bounce - 0.035f;
+    cheering.stretch = 0.04f * wave(time, 16, 0.1f);
+    cheering.head.z = 6 * wave(time, 8);
+    cheering.hatLift = 0.012f * (1 + wave(time, 16, 0.3f));
+    cheering.brows = 0.016f;
+    cheering.gape = 0.6f;
     Stance wary = easy;
     wary.setHands({0.3f, 0.7f, 0.2f});
     wary.shift += vec3{0.04f, -0.04f, 0};
-    wary.chest.y = -14;
-    wary.head = {0, -28, -5};
+    wary.chest.y = -8;
+    wary.head = {0, -10, -6};
     wary.gaze.x = -0.024f;
     wary.blink = -0.18f;
     wary.brows = 0.024f;
@@ -110,8 +113,8 @@ Stance greet(float time) {
     shrug.brows = 0.026f;
 
     Stance stance = between({{0.03f, easy},
-                             {0.08f, waving},
-                             {0.28f, waving},
+                             {0.08f, cheering},
+                             {0.28f, cheering},
                              {0.35f, easy},
                              {0.52f, easy},
                              {0.545f, wary},
@@ -129,7 +132,7 @@ Stance greet(float time) {
 
 /// It rears up to give him a fright, goes unnoticed, and wonders what went wrong.
 Stance haunt(float time) {
-    const Stance lurking = thin_mummy::idle(glm::fract(3 * time) * glm::step(time, 1 / 3.0f));
+    const Stance lurking = thin_mummy::idle(std::min(3 * time, 1.0f));
     Stance crouching = thin_mummy::idle(0);
     crouching.shift.y -= 0.14f;
     crouching.chest.x += 12;
@@ -171,7 +174,7 @@ Model setEntry(const Job& job, const Model& hero) {
     scene.add("ruins", stones,
               bake::material({.filters = {bake::textureFilter(atlas.texture())}, .lights = false}));
     scene.add(desert::palm(LOOP_FRAMES), placed({-4.9f, 0, 1.8f}));
-    scene.add("mummy", placed({2.65f, 0, -0.2f}, 222, FIGURE_SCALE))
+    scene.add("mummy", placed({2.6f, 0, -0.1f}, 222, FIGURE_SCALE))
         .add(Cast{thin_mummy::figure(), {7000, 768}}.animated({{"haunt", 0, LOOP_FRAMES, haunt}}),
              {});
     // The game hangs the explorer a quarter of a unit below this, and turns him 20 degrees.

@@ -67,7 +67,7 @@ Node treasureMap() {
 }
 
 /// He studies his map, and so does Eva.
-Model planning(const Job& job) {
+Model planning(const Job&) {
     Model scene;
     Stance reading = explorer::standing();
     reading.setHands({0.33f, 0.72f, 0.27f});
@@ -79,19 +79,19 @@ Model planning(const Job& job) {
 
     Stance spying = eva::idle(0);
     spying.hips.z = -8;
-    spying.chest = {4, 0, -16};
+    spying.chest = {0, 0, -11};
     spying.head = {-12, 14, -6};
     spying.gaze = {0.022f, -0.008f};
     spying.hands = {vec3{0.2f, 0.98f, 0.24f}, vec3{-0.21f, 0.74f, 0.04f}};
     spying.wrists[RIGHT].z = 60;
     spying.feet[LEFT] = {-0.22f, 0.14f, -0.05f};
     spying.tail.y = 60;
-    enter(scene, eva::figure(), SUPPORTING, spying, placed({1.1f, 0, 0}, 195, 1.12f));
+    enter(scene, eva::figure(), SUPPORTING, spying, placed({1.2f, 0, 0.2f}, 188, 1.12f));
 
     Stance curious = decoy::idle(0.05f);
     curious.head = {-28, -16, -10};
     enter(scene, decoy::figure(), SUPPORTING, curious, placed({-1.15f, 0, -0.5f}, 160, 1));
-    scene.add(prop(job, chest), placed({1.6f, 0, -1.1f}, 35, 0.8f));
+
     return scene;
 }
 
@@ -116,7 +116,7 @@ Model sneaking(const Job& job) {
         .add(flames(0.16f, 0.3f), placed({0, 0.48f, 0}, -138));
 
     Stance looming = thin_mummy::idle(0);
-    looming.setHands({0.4f, 1.44f, 0.34f});
+    looming.hands = {vec3{0.58f, 1.46f, 0.1f}, vec3{-0.3f, 1.62f, 0.4f}};
     looming.wrists.fill({0, 0, -55});
     looming.head = {-24, 22, -8};
     looming.gaze = {-0.025f, -0.012f};
@@ -132,8 +132,8 @@ Model sneaking(const Job& job) {
 Model fleeing(const Job& job) {
     Model scene;
     Stance dash = explorer::run(0.27f);
-    dash.travel.y = 0.1f;
-    dash.hands[LEFT] = {-0.42f, 0.92f, 0.26f};
+
+    dash.hands[LEFT] = {-0.38f, 0.76f, 0.36f};
     dash.head = {-24, 30, 0};
     dash.gaze.x = 0.012f;
     dash.gape = 0.9f;
@@ -141,18 +141,18 @@ Model fleeing(const Job& job) {
     dash.hatLift = 0.07f;
     dash.tail = {15, 20, 0};
     Node& hero =
-        enter(scene, explorer::figure(), PORTRAIT, dash, placed({0.85f, 0, -0.8f}, 128, 1.08f));
+        enter(scene, explorer::figure(), PORTRAIT, dash, placed({1.05f, 0, -0.8f}, 128, 1.08f));
     Node& gem =
-        hero.find("Bone_grip_l").add(prop(job, ruby), placed({0, 0.26f, 0.05f}, -128, 0.62f));
+        hero.find("Bone_grip_l").add(prop(job, ruby), placed({0, 0.2f, 0.08f}, -128, 0.52f));
     gem.add(halo(0.9f, rgba(0xff3050, 0.5f)), placed({0, 0, -0.4f}));
 
     Stance chase = thin_mummy::run(0.78f);
     chase.head.y = 24;
-    enter(scene, thin_mummy::figure(), SUPPORTING, chase, placed({-0.6f, 0, -0.2f}, 125, 1.08f));
+    enter(scene, thin_mummy::figure(), SUPPORTING, chase, placed({-0.35f, 0, -0.2f}, 125, 1.08f));
     enter(scene, fat_mummy::figure(), SUPPORTING, fat_mummy::run(0.25f),
-          placed({-1.5f, 0, 0.3f}, 148, 0.98f));
+          placed({-1.4f, 0, 0.3f}, 148, 0.92f));
     enter(scene, anubis::figure(), SUPPORTING, anubis::idle(0),
-          placed({0.15f, 0, 1.4f}, 165, 1.15f));
+          placed({-1.2f, 0, 1.8f}, 165, 1.22f));
     return scene;
 }
 

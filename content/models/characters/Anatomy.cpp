@@ -33,6 +33,19 @@ bake::Picture likenessSheet(const Model& model, float frame) {
     return bake::grid(shots, 4);
 }
 
+/// One portrait for each texture in the figure's stack.
+bake::Picture looksSheet(Model model, float frame) {
+    bake::MaterialRef& material = model.find("mesh").surfaces.front().material;
+    const std::vector<bake::Filter> filters = material->filters;
+    std::vector<bake::Picture> shots;
+    for (const bake::Filter& filter : filters) {
+        if (filter.type != bake::Filter::Type::texture) continue;
+        material = bake::material({.filters = {bake::textureFilter(filter.image)}});
+        shots.push_back(bake::portrait(model, {.size = 480, .pitch = 30, .frame = frame}));
+    }
+    return bake::grid(shots, 4);
+}
+
 }  // namespace
 
 vec3 frontOf(const Shape& shape, vec2 place, float proud) {
@@ -44,13 +57,13 @@ vec3 frontOf(const Shape& shape, vec2 place, float proud) {
 
 void addEye(Figure& figure, const Eye& eye) {
     const float side = eye.centre.x < 0 ? -1 : 1;
-    const float depth = 0.55f * eye.radii.x;
+    const float depth = 0.46f * eye.radii.x;
     const vec3 outwards{0, eye.centre.x * 140, 0};
     Shape white = egg(eye.centre, {eye.radii, depth});
 
-    const vec3 at = eye.centre + vec3{-0.16f * side * eye.radii.x, 0, 0.66f * depth};
+    const vec3 at = eye.centre + vec3{-0.16f * side * eye.radii.x, 0, 0.56f * depth};
     const vec2 size = eye.radii * eye.pupil;
-    Shape pupil = egg(at, {size, 0.52f * depth}).turned(outwards, eye.centre);
+    Shape pupil = egg(at, {size, 0.58f * depth}).turned(outwards, eye.centre);
     if (eye.scowl > 0) {
         const vec3 lid = eye.centre + vec3{0, 0.5f * eye.radii.y, 0};
         white = white.cut(lid, {-side * eye.scowl, 1, 0});
@@ -156,6 +169,11 @@ Stance brawl(Stance stance, const Skeleton& skeleton, float time) {
     return stance;
 }
 
+Stance lowered(Stance stance) {
+    stance.travel.y -= 0.1f;
+    return stance;
+}
+
 Model turnable(Node mesh) {
     Model model;
     model.add("rotation").add(std::move(mesh), {});
@@ -171,6 +189,8 @@ CharacterRecipe::CharacterRecipe(const std::string& name,
         if (job.wantsSheets) {
             const Clip& idle = *std::ranges::find(all, "idle", &Clip::name);
             job.sheets[name + ".png"] = likenessSheet(model, static_cast<float>(idle.first)).png();
+            job.sheets[name + "-looks.png"] =
+                looksSheet(model, static_cast<float>(all.back().first)).png();
             job.sheets[name + "-clips.png"] = clipSheet(model, all).png();
         }
         return model;

@@ -67,6 +67,9 @@ void swingArms(Stance& stance, vec3 middle, vec3 swing, float phase);
 /// Fists and boots flying in all directions, twice round.
 Stance brawl(Stance stance, const Skeleton& skeleton, float time);
 
+/// The map holds the two patrolling creatures above their tiles; this sets them down again.
+Stance lowered(Stance stance);
+
 /// A figure as a file of its own: "mesh" under "rotation".
 Model turnable(Node mesh);
 

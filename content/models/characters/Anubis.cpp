@@ -116,7 +116,8 @@ void addStaff(Figure& figure) {
 Stance standing() {
     Stance stance{
         .chest{-4, 0, 0}, .head{-12, 0, 0}, .hat{10, 0, 0}, .tail{-35, 0, 0}, .tailTip{35, 0, 0}};
-    stance.hands = {vec3{0.47f, 0.99f, 0.18f}, vec3{-0.4f, 0.82f, 0.03f}};
+    stance.hands = {vec3{0.52f, 0.98f, 0.08f}, vec3{-0.4f, 0.82f, 0.03f}};
+    stance.grips[RIGHT] = {0, 30, -3};
     stance.ankles = {vec3{0, 12, 0}, vec3{0, -12, 0}};
     return stance;
 }
@@ -150,7 +151,7 @@ Stance attack(float time) {
         vec3{0.52f, 1.46f + 0.06f * wave(time, 2), 0.18f},
         vec3{-0.33f + 0.06f * wave(time, 2), 1.24f + 0.06f * wave(time, 2, 0.25f), 0.42f}};
     stance.wrists[LEFT].z = 40;
-    stance.grips[RIGHT] = {24 + 6 * wave(time, 2, 0.15f), 0, 4 * wave(time, 6)};
+    stance.grips[RIGHT] = {4 + 6 * wave(time, 2, 0.15f), 30, 4 * wave(time, 6) - 12};
     stance.stretch = 0.04f * wave(time, 2);
     stance.blink = -0.5f;
     stance.hat.x = -14;
@@ -166,7 +167,7 @@ const CharacterRecipe recipe{
     "npc2", [](const auto& all) { return turnable(Cast{figure(), ON_THE_BOARD}.animated(all)); },
     clips};
 const StatueRecipe mapRecipe{"npc2_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(standing()); }};
+                             [] { return Cast{figure(), ON_THE_MAP}.still(lowered(standing())); }};
 
 }  // namespace
 

@@ -114,13 +114,15 @@ void addBody(Figure& figure) {
                     .with(band(0, 0.7f), PLUM)
                     .with(band(0.69f, 0.745f), GOLD),
                 {HIPS, CHEST}});
-    const auto skirts = [](float radius) {
-        return rod({0, 0.74f, 0}, {0, 0.4f, -0.04f}, radius, radius + 0.15f);
-    };
-    const Shape coat = skirts(0.125f)
-                           .within(drum({0, 0.57f, 0}, 1, 0.125f, 0))
-                           .without(rod({0, 0.7f, 0.16f}, {0, 0.4f, 0.2f}, 0.05f, 0.2f), 0.02f);
-    figure.add({coat, Coat{VIOLET}.with(band(0, 0.475f), GOLD), {HIPS}});
+    const Shape skirt = rod({0, 0.74f, 0}, {0, 0.4f, -0.01f}, 0.125f, 0.275f)
+                            .within(drum({0, 0.57f, 0}, 1, 0.125f, 0));
+    const Shape::Field panel = fromFront(slab({{0, 0.74f}, {0.12f, 0.4f}, {-0.12f, 0.4f}}, 1, 0));
+    figure.add({skirt,
+                Coat{VIOLET}
+                    .with(panel, PLUM)
+                    .with(outline(panel, 0.02f), GOLD)
+                    .with(band(0, 0.475f), GOLD),
+                {HIPS}});
     figure.add({block({-0.24f, 0.6f, 0}, {0.045f, 0.075f, 0.085f}, 0.035f),
                 Coat{0x8a5028}.with(band(0.62f, 1), 0x60341c),
                 {HIPS}});

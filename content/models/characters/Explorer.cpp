@@ -65,21 +65,23 @@ void addHelmet(Figure& figure) {
     };
     const Shape dome = egg({0, 0.02f, 0}, {0.325f, 0.31f, 0.335f});
     const Shape brim =
-        egg({0, -0.075f, 0.02f}, {0.43f, 0.125f, 0.45f}).cut({0, -0.025f, 0}, {0, -1, 0}, 0.02f) |
-        ring({0, -0.016f, 0}, 0.39f, 0.022f).scaled({1, 1, 1.04f}).moved({0, 0, 0.02f});
+        blend(0.03f, {egg({0, -0.06f, 0}, {0.41f, 0.11f, 0.41f}).cut({0, -0.025f, 0}, {0, -1, 0}),
+                      ring({0, -0.018f, 0}, 0.395f, 0.02f)})
+            .scaled({1, 1, 1.04f})
+            .moved({0, 0, 0.02f});
     const Shape hatband = dome.grown(0.014f).within(drum({0, 0.085f, 0}, 1, 0.042f, 0));
     const Shape seams = block({0, 0.3f, 0}, {0.003f, 0.17f, 1}, 0);
     const Coat canvas =
         Coat{0xfff6da, Finish::gloss}
             .with(worn(seams | seams.turned({0, 60, 0}) | seams.turned({0, 120, 0})), 0xdcc794)
-            .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xd9bd80)
+            .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xe8d098, 0.015f)
             .with(worn(hatband.grown(0.005f)), LEATHER)
             .mottled(0.015f, 16);
     const Shape button = egg({0, 0.33f, 0}, {0.055f, 0.035f, 0.055f});
     figure.add({worn(blend(0.008f, {dome.cut({0, 0, 0}, {0, -1, 0}), brim, hatband, button})),
                 canvas,
                 {HAT},
-                1.1f});
+                1.3f});
     figure.add(
         {worn(egg({0, 0.1f, 0.338f}, {0.05f, 0.055f, 0.022f})), {GOLD, Finish::metal}, {HAT}});
 }
@@ -121,6 +123,7 @@ void addScarf(Figure& figure) {
     const auto end = [](float length, float yaw) {
         return slab({{0, 0}, {0.06f, -0.6f * length}, {0, -length}, {-0.06f, -0.6f * length}},
                     0.02f, 0.018f)
+            .turned({0, 40, 0})
             .turned({90, yaw, 0})
             .moved(SKELETON.tail);
     };
@@ -152,7 +155,10 @@ void addLimbs(Figure& figure) {
 }
 
 /// What a bolt of lightning shows of him, as a drawing in the plane z = 0.
-Coat xRay() {
+Coat xRay(const Piece& piece) {
+    const Coat aura{0x1030a0, Finish::glow};
+    if (piece.bones.front() == HAT) return aura;
+
     std::vector<Shape> bones{rod({0, 0.5f, 0}, {0, 1, 0}, 0.025f),
                              egg({0.08f, 0.5f, 0}, {0.08f, 0.045f, 1}),
                              rod({0.22f, 0.82f, 0}, {0.34f, 0.82f, 0}, 0.024f),
@@ -170,13 +176,14 @@ Coat xRay() {
         (egg({0, 1.25f, 0}, {0.26f, 0.19f, 1}) | block({0, 1.06f, 0}, {0.15f, 0.09f, 1}, 0.04f))
             .without(sockets));
     const Shape::Field skeleton = fromFront(blend(0, std::move(bones)).mirrored(), -0.02f);
-    return Coat{0x1030a0, Finish::glow}.with(skeleton, 0x2080ff, 0.04f).with(skeleton, 0xf0ffff);
+    return aura.with(skeleton, 0x2080ff, 0.04f).with(skeleton, 0xf0ffff);
 }
 
 /// Wrapped up, he passes for one of the locals.
 Coat disguise(const Piece& piece) {
     const int bone = piece.bones.front();
     if (bone == EYES || bone == PUPILS) return piece.coat;
+    if (bone == HAT) return bandages(mummies::LINEN, {0.5f, 0, 0.85f}, 0.09f);
     const bool isArm = bone == ARM || bone == leftOf(ARM);
     return bandages(mummies::LINEN, isArm ? vec3{1, 0, 0} : vec3{0, 1, 0}, 0.075f)
         .with(egg(SKELETON.eyes, {0.27f, 0.115f, 0.2f}), INK);
@@ -188,7 +195,7 @@ Model player(const std::vector<Clip>& clips) {
     Node mesh = cast.animated(clips);
 
     // The game knows these by their places in the stack, after the base texture.
-    const auto burnt = bake::texture(cast.painted([](const Piece&) { return xRay(); }), 85);
+    const auto burnt = bake::texture(cast.painted(xRay), 85);
     const auto camouflaged = bake::texture(cast.painted(disguise), 85);
     Filter theft = bake::colorFilter(vec3{0.5f}, Filter::Blend::modulate);
     theft.alpha = 0.75f;

@@ -221,8 +221,8 @@ std::vector<Clip> clips() {
             {"idle", 45, 145, idle},
             {"idleTorch", 146, 246, idleTorch},
             {"idleWeight", 247, 347, idleWeight},
-            {"falldown", 348, 388, falldown},
-            {"throwTorch", 389, 419, throwTorch},
+            {"falldown", 348, 388, falldown, false},
+            {"throwTorch", 389, 419, throwTorch, false},
             {"burn", 420, 439, burn},
             {"fightMummy", 440, 480, fightMummy},
             {"spiked", 481, 481, spiked}};

@@ -98,7 +98,7 @@ const CharacterRecipe recipe{
     "npc0", [](const auto& all) { return turnable(Cast{figure(), ON_THE_BOARD}.animated(all)); },
     clips};
 const StatueRecipe mapRecipe{"npc0_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(standing()); }};
+                             [] { return Cast{figure(), ON_THE_MAP}.still(lowered(standing())); }};
 
 }  // namespace
 

@@ -29,8 +29,8 @@ void addFace(Figure& figure) {
     const Shape skull = blend(0.06f, {egg({0, 1.54f, 0.02f}, {0.27f, 0.27f, 0.26f}),
                                       egg({0, 1.37f, 0.08f}, {0.2f, 0.13f, 0.19f})});
     const Shape nose = rod({0, 1.55f, 0.27f}, {0, 1.46f, 0.31f}, 0.02f, 0.042f);
-    const Shape kohl = egg({0.115f, 1.545f, 0}, {0.092f, 0.068f, 1}) |
-                       rod({0.16f, 1.56f, 0}, {0.28f, 1.59f, 0}, 0.024f, 0.01f);
+    const Shape kohl = egg({0.115f, 1.545f, 0}, {0.084f, 0.058f, 1}) |
+                       rod({0.16f, 1.56f, 0}, {0.235f, 1.595f, 0}, 0.024f, 0.006f);
     figure.add({blend(0.02f, {skull, nose}),
                 Coat{SKIN}.with(fromFront(kohl.mirrored()), INK),
                 {HEAD},
@@ -100,7 +100,7 @@ void addBody(Figure& figure) {
                 {HIPS}});
     const Shape cape =
         slab({{-0.24f, 1.17f}, {0.24f, 1.17f}, {0.5f, 0.12f}, {-0.5f, 0.12f}}, 0.03f, 0.025f)
-            .turned({11, 0, 0}, SKELETON.tail - vec3{0, 0, -0.2f})
+            .turned({11, 0, 0}, {0, SKELETON.tail.y, 0})
             .moved({0, 0, -0.2f});
     figure.add({cape, Coat{0xb02030}.with(band(0, 0.2f), GOLD), {TAIL, TAIL_TIP}});
 

@@ -3,14 +3,28 @@
 #include <algorithm>
 #include <bit>
 #include <numbers>
+#include <stdexcept>
 
 namespace bake::sculpt {
 
 using std::numbers::pi_v;
 
+namespace {
+
+using Numbers = std::array<float, sizeof(Stance) / sizeof(float)>;
+
+bool closes(const Motion& motion) {
+    return std::ranges::equal(std::bit_cast<Numbers>(motion(0)), std::bit_cast<Numbers>(motion(1)),
+                              [](float a, float b) { return std::abs(a - b) < 0.005f; });
+}
+
+}  // namespace
+
 std::vector<Stance> perform(const std::vector<Clip>& clips) {
     std::vector<Stance> frames;
     for (const Clip& clip : clips) {
+        if (clip.loops && !closes(clip.motion))
+            throw std::runtime_error("the loop \"" + clip.name + "\" does not end as it begins");
         const auto length = static_cast<float>(std::max(clip.last - clip.first, 1));
         frames.resize(clip.first, clip.motion(0));
         for (int frame = 0; frame <= clip.last - clip.first; ++frame)
@@ -20,7 +34,6 @@ std::vector<Stance> perform(const std::vector<Clip>& clips) {
 }
 
 Stance mix(const Stance& from, const Stance& to, float share) {
-    using Numbers = std::array<float, sizeof(Stance) / sizeof(float)>;
     auto result = std::bit_cast<Numbers>(from);
     std::ranges::transform(result, std::bit_cast<Numbers>(to), result.begin(),
                            [share](float a, float b) { return std::lerp(a, b, share); });

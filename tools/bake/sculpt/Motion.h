@@ -13,9 +13,10 @@ struct Clip {
     int first = 0;
     int last = 0;
     Motion motion;
+    bool loops = true;
 };
 
-/// The stance at every frame from 0 to the end of the last clip.
+/// The stance at every frame from 0 to the end of the last clip. Throws for a loop that would jump.
 std::vector<Stance> perform(const std::vector<Clip>& clips);
 
 Stance mix(const Stance& from, const Stance& to, float share);

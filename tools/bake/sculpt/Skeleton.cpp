@@ -53,7 +53,7 @@ void poseHead(Pose& pose, const Stance& stance) {
     pose[EYES].scale.y = 1 - 0.9f * stance.blink;
     pose[PUPILS].position += vec3{stance.gaze, 0};
     pose[BROWS].position.y += stance.brows;
-    pose[MOUTH].scale = {1 / std::sqrt(1 + 0.4f * stance.gape), 1 + stance.gape, 1};
+    pose[MOUTH].scale = {1 + (stance.gape > 0 ? -0.13f : 0.8f) * stance.gape, 1 + stance.gape, 1};
     pose[HAT].position.y += stance.hatLift;
     pose[HAT].rotation = euler(stance.hat);
 }

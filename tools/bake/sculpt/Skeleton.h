@@ -65,7 +65,7 @@ struct Stance {
     float blink = 0;  ///< 1 shuts the eyes, and below 0 they widen
     vec2 gaze{0};     ///< moves the pupils
     float brows = 0;  ///< raises them by this distance
-    float gape = 0;   ///< opens the mouth by this share of its height
+    float gape = 0;   ///< opens the mouth by this share of its height; below 0 it purses
     float hatLift = 0;
     vec3 hat{0};
     vec3 tail{0};
