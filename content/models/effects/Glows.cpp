@@ -87,7 +87,7 @@ Model blobShadow(Job&) {
 /// The halo of any fire, turned to the camera and brought forward so that the floor cuts little.
 Model fireGlow(Job&) {
     Mesh halo = disc(1.15f, 10).move({0, 0.7f, 0}).rotate({CAMERA_PITCH - 90, 0, 0});
-    return single("mesh", halo.tint(rgba(0xff8a28, 0.6f)),
+    return single("mesh", halo.tint(rgba(0xff6a20, 0.42f)),
                   sprite::overlay(additive, sprite::glow()));
 }
 

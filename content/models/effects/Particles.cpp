@@ -11,8 +11,8 @@ namespace {
 
 constexpr int ABOVE_THE_GLOWS = 38;
 
-const std::vector<vec4> DUST{rgba(0xfff4dc), rgba(0xf0dcb8), rgba(0xd8bc98, 0.8f),
-                             rgba(0xb09478, 0)};
+const std::vector<vec4> DUST{rgba(0xffffff), rgba(0xfff8e8), rgba(0xf8e4c8, 0.9f),
+                             rgba(0xe0c0a0, 0)};
 const std::vector<vec4> LATE_FADE{vec4{1}, vec4{1}, vec4{1}, vec4{1, 1, 1, 0}};
 
 struct Emitter {

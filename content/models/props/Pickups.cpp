@@ -15,7 +15,7 @@ namespace {
 constexpr Finish SHINING{.faceSize = 96, .grain = 0, .shadowSide = 0.62f, .lights = false};
 
 /// Tips a flat thing to the camera; only a little, as the map shows it from behind.
-constexpr vec3 TO_CAMERA{-16, 0, 0};
+constexpr vec3 TO_CAMERA{-26, 0, 0};
 
 Mesh& polish(Mesh& mesh) {
     const vec3 glancing = glm::normalize(vec3{-0.35f, 0.85f, -0.5f});
@@ -98,7 +98,7 @@ Mesh scarab(FaceAtlas& atlas) {
     beetle +=
         atlas.fill(ellipsoid({0.16f, 0.1f, 0.095f}, 8).move({0, 0.04f, 0.13f}), rgb(0x2c6cf0));
     beetle += atlas.fill(ellipsoid({0.085f, 0.065f, 0.07f}, 6).move({0, 0.03f, 0.24f}), GOLD);
-    polish(beetle.rotate(TO_CAMERA).move({0, 0.3f, 0}));
+    polish(beetle.scale(1.12f).rotate(TO_CAMERA).move({0, 0.3f, 0}));
     return beetle += glint(atlas, {-0.13f, 0.52f, -0.12f}, 0.11f);
 }
 

@@ -81,47 +81,48 @@ Mesh ball(FaceAtlas& atlas) {
     return atlas.wrap(ellipsoid(vec3{0.5f}, 18), "boulder").rotate({50, 0, 35});
 }
 
-/// A falcon with spread wings and the sun on its head. The beam leaves its beak at height 1.
+/// A falcon that leans into its stoop, so that its wings and tail show from above whichever way it
+/// faces. The beam leaves its beak at height 1.
 Mesh falcon(FaceAtlas& atlas) {
     Mesh statue = atlas.project(
-        lathe({{0.42f, -0.25f}, {0.38f, 0.16f}, {0.33f, 0.2f}, {0, 0.2f}}, 8, 30), "basalt");
-    statue += atlas.wrap(tube({{0, 0.22f, -0.1f, 0.12f},
-                               {0, 0.42f, -0.03f, 0.2f},
-                               {0, 0.7f, 0.03f, 0.25f},
-                               {0, 0.95f, 0.04f, 0.16f}},
+        lathe({{0.4f, -0.25f}, {0.34f, 0.2f}, {0.29f, 0.24f}, {0, 0.24f}}, 8, 30), "basalt");
+    statue += atlas.wrap(tube({{0, 0.5f, -0.28f, 0.09f},
+                               {0, 0.56f, -0.12f, 0.18f},
+                               {0, 0.72f, 0.06f, 0.21f},
+                               {0, 0.96f, 0.18f, 0.13f}},
                               8),
                          "breast");
-    statue += atlas.fill(ellipsoid({0.2f, 0.17f, 0.24f}).move({0, 1.04f, 0.06f}), GOLD);
-    statue += atlas.fill(tube({{0, 1.03f, 0.2f, 0.1f},
-                               {0, 1.04f, 0.35f, 0.075f},
-                               {0, 0.99f, 0.43f, 0.045f},
-                               {0, 0.88f, 0.44f, 0.005f}}),
-                         rgb(0x343450));
-    Mesh sun = atlas.fill(lathe({{0.19f, 0}, {0.19f, 0.025f}, {0.14f, 0.035f}}, 12, 30), GOLD);
-    sun += atlas.fill(lathe({{0.14f, 0.035f}, {0, 0.06f}}, 12), CARNELIAN);
-    statue +=
-        sun.rotate({0, 0, 90}).mirror().rotate({0, 90, 0}).scale(0.8f).move({0, 1.28f, -0.08f});
-    const Mesh tail = extrude({{-0.1f, 0}, {0.1f, 0}, {0.19f, -0.42f}, {-0.19f, -0.42f}}, 0.05f);
-    statue += atlas.project(tail, "feathers").rotate({52, 0, 0}).move({0, 0.48f, -0.15f});
+    statue += atlas.fill(ellipsoid({0.17f, 0.16f, 0.19f}).move({0, 1.03f, 0.2f}), rgb(0xfff6e4));
+    statue += atlas.fill(tube({{0, 1.02f, 0.32f, 0.085f},
+                               {0, 1.03f, 0.44f, 0.065f},
+                               {0, 0.99f, 0.52f, 0.04f},
+                               {0, 0.88f, 0.53f, 0.005f}}),
+                         rgb(0xffa010));
+    const Mesh tail =
+        extrude({{-0.09f, 0}, {0.09f, 0}, {0.2f, -0.32f}, {0, -0.38f}, {-0.2f, -0.32f}}, 0.05f);
+    statue += atlas.project(tail, "feathers").rotate({80, 0, 0}).move({0, 0.55f, -0.24f});
 
     const Mesh wing = extrude({{0, 0.14f},
-                               {0.22f, 0.22f},
-                               {0.56f, 0.16f},
-                               {0.5f, -0.02f},
-                               {0.42f, -0.02f},
-                               {0.39f, -0.18f},
-                               {0.29f, -0.15f},
-                               {0.23f, -0.3f},
+                               {0.24f, 0.24f},
+                               {0.58f, 0.1f},
+                               {0.52f, -0.08f},
+                               {0.43f, -0.06f},
+                               {0.4f, -0.23f},
+                               {0.29f, -0.18f},
+                               {0.23f, -0.32f},
                                {0, -0.24f}},
                               0.06f);
     Mesh side = atlas.project(wing, "feathers")
-                    .rotate({62, 0, 0})
-                    .rotate({0, 14, 20})
-                    .move({0.14f, 0.72f, -0.08f});
-    side += atlas.fill(box({0.2f, 0.04f, 0.07f}).rotate({0, 42, 22}).move({0.115f, 1.155f, 0.19f}),
+                    .rotate({68, 0, 0})
+                    .rotate({0, 0, 4})
+                    .move({0.12f, 0.74f, -0.02f});
+    side += atlas.fill(ellipsoid({0.045f, 0.05f, 0.055f}, 6).move({0.12f, 1.08f, 0.29f}),
+                       rgb(0xf01008));
+    side += atlas.fill(box({0.16f, 0.03f, 0.045f}).rotate({0, 48, 22}).move({0.105f, 1.14f, 0.29f}),
                        LAPIS);
-    side += atlas.fill(box({0.04f, 0.15f, 0.06f}).move({0.17f, 0.99f, 0.16f}), LAPIS);
-    side += atlas.fill(box({0.11f, 0.08f, 0.22f}).move({0.1f, 0.24f, 0.14f}), BRONZE);
+    side += atlas.fill(box({0.03f, 0.12f, 0.045f}).move({0.15f, 0.99f, 0.27f}), LAPIS);
+    side += atlas.fill(box({0.07f, 0.3f, 0.07f}).move({0.09f, 0.38f, -0.02f}), BRONZE);
+    side += atlas.fill(box({0.11f, 0.06f, 0.2f}).move({0.09f, 0.27f, 0.05f}), GOLD);
     return statue += side.mirror();
 }
 

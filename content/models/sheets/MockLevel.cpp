@@ -15,12 +15,12 @@ namespace {
 
 /// From the top of the screen down. A number is a tile, "s" and a number is scenery; after a plus
 /// comes what stands on it.
-constexpr std::array BOARD{"-  -  0  0  s4 -  -  s8 s8 s8 s5 0  -",
-                           "-  0  32 0  0  21 0  0+treasure3 32+exit_glow 0 0 s9 -",
-                           "s7 0  2  0+npc1 s2 -  0  0  0  27+down 27 0 -",
+constexpr std::array BOARD{"-  -  0  0  s4 -  -  s8 s8 s8 0  0  -",
+                           "-  s9 32 0  0  21 0  0+treasure3 32+exit_glow 0 s5 0 -",
+                           "s7 0  2  0+npc1 s2 -  0+mummy_die 0  0  27+down 27 0 -",
                            "0  0  17 0  23+down 23 0 1+active 0+npc0 18 22 0 -",
-                           "-  -  0+treasure0 0+weight0 14 0 0+player 0 0+treasure1 0 22+down 0 -",
-                           "-  s6 20 0+laser 0+laser 35 0 6 0+treasure2 33 - 26 -",
+                           "-  -  0  0+treasure0 14 0+weight0 0+player 0 0+treasure1 0 22+down 0 -",
+                           "-  s6 20 0+laser 0+laser 35 0+torch0 6 0+treasure2 33 26 0 -",
                            "-  s1 0  -  -  0+pfeil 1  0+torchmarker s3 -  -  0  -",
                            "-  -  s0 -  -  -  0  -  -  -  -  -  -"};
 
@@ -154,9 +154,14 @@ private:
         if (name == "laser") {
             put("dangermarker", raised(0.3f));
             put(name, raised(1.5f) - vec3{0.2f, 0, 0}, {0, 90, 0});
+        } else if (name == "torch0") {
+            put(name, at, {90, 60, 0});
+            put("torchparticle", at + vec3{0.36f, 0, 0.21f});
+            put("torchplane", raised(0.3f));
         } else if (name == "active" || name == "pfeil" || name == "torchmarker") {
             put(name, raised(0.18f));
-        } else if (name == "exit_glow") {
+        } else if (name == "exit_glow" || name.starts_with("mummy_") ||
+                   name.ends_with("particle")) {
             put(name, at);
         } else {
             const bool figure = name == "player" || name.starts_with("npc");
