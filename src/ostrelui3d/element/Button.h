@@ -4,6 +4,10 @@
 #include "ostrelui3d/gesture/TapGesture.h"
 #include "ostrelui3d/style/IButtonStyle.h"
 
+namespace tween {
+class Tween;
+}
+
 namespace ostrelui3d {
 
 /// A picture with a centred label, which pops and clicks when it is tapped.
@@ -44,6 +48,7 @@ protected:
     bool _selected = false;
 
 private:
+    Weak<tween::Tween> _bounce;
     Point _restPosition{0};
 };
 

@@ -154,6 +154,7 @@ private:
         invalidate();
     }
 
+    DisplayObject* insertChild(Ref<DisplayObject> child, int displayIndex, int listIndex);
     bool fitToParent();
     void alignInParent();
     void validateChildren();

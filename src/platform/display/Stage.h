@@ -32,9 +32,12 @@ private:
 
     void followPointer(Point global);
     void collectTickers(DisplayObject& object);
+    void tickNext();
+    void paintAll();
 
     std::vector<TouchEvent> _touches;
     std::vector<Ref<DisplayObject>> _tickers;
+    std::size_t _ticked = 0;
     Drag _drag;
 };
 

@@ -73,13 +73,13 @@ protected:
 
     virtual void textChanged() {}
     const TextLayout& layout() const;
-    /// Where the first line that is shown begins.
-    Point textOrigin() const;
+    /// The top left corner of a line, counting from 0.
+    Point lineOrigin(int index) const;
     double scrollH() const { return _scrollH; }
     void setScrollH(double pixels);
 
 private:
-    void setContent(std::string text, std::vector<TextRun> runs);
+    void setContent(std::vector<TextRun> runs);
     void layOutAgain();
     template <class T>
     void restyle(T& field, T value);

@@ -1,0 +1,48 @@
+#include "ostrelui3d/gesture/TapGesture.h"
+
+#include "ostrelui3d/Ostrel2DUI.h"
+
+namespace ostrelui3d {
+
+TapGesture::TapGesture(display::DisplayObject* target)
+    : TranslateGesture(target), _tolerance(Ostrel2DUI::getPixelSizeFromUnits(0.5)) {}
+
+void TapGesture::dispose() {
+    const Ref<TapGesture> self = this;
+    cancelTimer();
+    TranslateGesture::dispose();
+}
+
+void TapGesture::touchBegan() {
+    TranslateGesture::touchBegan();
+    _longTapFired = false;
+    cancelTimer();
+    if (_longTapEnabled)
+        _timer = runtime::Timer::after(_longTapDuration, {this, &TapGesture::onHeld});
+}
+
+void TapGesture::touchMoved(Point global) {
+    step(global);
+}
+
+void TapGesture::touchEnded() {
+    _isLongTap = false;
+    cancelTimer();
+}
+
+void TapGesture::check() {
+    if (!_longTapFired && _travel <= _tolerance) triggerGestureSignal();
+}
+
+void TapGesture::onHeld() {
+    if (!enabled()) return;
+    _isLongTap = true;
+    check();
+    _longTapFired = true;
+}
+
+void TapGesture::cancelTimer() {
+    if (const auto timer = _timer.lock()) timer->stop();
+}
+
+}  // namespace ostrelui3d

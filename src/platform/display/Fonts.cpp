@@ -1,0 +1,82 @@
+#include "platform/display/Fonts.h"
+
+#include "platform/runtime/PerRun.h"
+#include "platform/runtime/System.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <set>
+
+namespace display {
+
+namespace {
+
+constexpr const char* MAIN_FONT = "mainRegular";
+constexpr double LARGEST_SIZE = 320;  // keeps the longest line within Pango's coordinates
+
+std::set<std::filesystem::path> fontFiles() {
+    std::error_code missing;
+    const std::filesystem::directory_iterator folder{runtime::appDir() / "fonts", missing};
+    return {begin(folder), end(folder)};
+}
+
+PangoPointer<PangoContext> createContext(FcConfig* config) {
+    // Pango starts fontconfig, which would scan the system's fonts unless it has a set already.
+    FcConfigSetCurrent(config);
+    const PangoPointer<PangoFontMap> map{
+        pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
+    PangoPointer<PangoContext> context{pango_font_map_create_context(map.get())};
+
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+    return context;
+}
+
+runtime::PerRun<Fonts> theFonts;
+
+}  // namespace
+
+Fonts::Fonts() {
+    FcConfig* config = FcConfigCreate();
+    for (const auto& file : fontFiles()) {
+        const FcFontSet* fonts = FcConfigGetFonts(config, FcSetApplication);
+        const int next = fonts ? fonts->nfont : 0;
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+        fonts = FcConfigGetFonts(config, FcSetApplication);
+        if (!fonts || fonts->nfont == next) continue;
+        _faces[file.stem()].reset(
+            pango_fc_font_description_from_pattern(fonts->fonts[next], false));
+    }
+    if (!_faces.empty()) _context = createContext(config);
+    FcConfigDestroy(config);
+}
+
+Fonts& Fonts::get() {
+    return *theFonts;
+}
+
+PangoPointer<PangoFontDescription> Fonts::describe(const TextRun& run, bool fallBack) const {
+    auto face = _faces.find(run.format.font);
+    if (face == _faces.end() && fallBack) face = _faces.find(MAIN_FONT);
+    if (face == _faces.end()) return nullptr;
+
+    PangoPointer<PangoFontDescription> font{pango_font_description_copy(face->second.get())};
+    const double size = run.format.size > 1 ? std::min(run.format.size, LARGEST_SIZE) : 1;
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    if (run.format.bold) pango_font_description_set_weight(font.get(), PANGO_WEIGHT_BOLD);
+    if (run.italic) pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
+    return font;
+}
+
+bool hasFont(const std::string& name) {
+    return Fonts::get().has(name);
+}
+
+}  // namespace display

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/display/TextFormat.h"
+
+#include <pango/pango.h>
+
+#include <map>
+#include <memory>
+
+namespace display {
+
+struct PangoRelease {
+    void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+    void operator()(PangoAttrList* list) const { pango_attr_list_unref(list); }
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
+template <class T>
+using PangoPointer = std::unique_ptr<T, PangoRelease>;
+
+/// The application's font files, in a font map of their own.
+class Fonts {
+public:
+    Fonts();
+    static Fonts& get();
+
+    bool has(const std::string& name) const { return _faces.contains(name); }
+    /// Null when we lack the font and may not, or cannot, fall back to the main one.
+    PangoPointer<PangoFontDescription> describe(const TextRun& run, bool fallBack) const;
+    PangoContext* context() const { return _context.get(); }
+
+private:
+    std::map<std::string, PangoPointer<PangoFontDescription>> _faces;
+    PangoPointer<PangoContext> _context;
+};
+
+}  // namespace display
