@@ -137,7 +137,7 @@ Mesh furnishings(FaceAtlas& atlas) {
                           {"masonry", "mural", "script", "masonry", "masonry"})
                     .move({HALL_X, -0.5f, WALL_Z + 0.3f})
                     .tint(vec3{0.62f, 0.56f, 0.7f});
-    for (const float x : {-6.4f, -3.9f, 3.9f, 6.4f})
+    for (const float x : {-7.1f, -3.55f, 3.55f, 7.1f})
         mesh += column(atlas, 0.45f, 6).move({HALL_X + x, 0, WALL_Z - 1}).tint(vec3{0.85f});
 
     const Elements pieces = scenery(atlas);
@@ -190,7 +190,7 @@ Model endScene(const Job& job) {
     guard.name = "guard";
     guard.surfaces.front().mesh.tint(vec3{0.6f, 0.55f, 0.6f});
     for (const float side : {-1.0f, 1.0f})
-        scene.add(guard, placed({HALL_X + side * 5.15f, 0, WALL_Z - 0.9f}, 180, 1.6f));
+        scene.add(guard, placed({HALL_X + side * 5.3f, 0, WALL_Z - 0.9f}, 180, 1.6f));
     for (const vec3 place : BRAZIERS)
         scene.add(flames(0.45f, 0.65f), placed(place + vec3{0, 1.35f, 0}));
     // The game finds this one by its name; it lies under the larger hoard.

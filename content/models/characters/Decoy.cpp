@@ -3,7 +3,7 @@
 namespace content::characters::decoy {
 namespace {
 
-constexpr std::uint32_t FRESH_LINEN = 0xfff2e6;
+constexpr std::uint32_t FRESH_LINEN = 0xfcf6ff;
 constexpr std::uint32_t PINK = 0xff5c9e;
 
 constexpr Skeleton SKELETON{.hips{0, 0.24f, 0},

@@ -3,7 +3,7 @@
 namespace content::characters::explorer {
 namespace {
 
-constexpr vec3 TORCH_HAND{0.48f, 0.86f, 0.2f};
+constexpr vec3 TORCH_HAND{0.53f, 0.87f, 0.08f};
 constexpr vec3 HAND_ON_HIP{0.29f, 0.62f, 0.06f};
 
 Stance breathing(Stance stance, float time) {
@@ -24,18 +24,29 @@ void glance(Stance& stance, float time, float from, float to, float degrees) {
     stance.hat.z -= 0.15f * degrees * wobble(time, from + 0.06f, 0.2f);
 }
 
+/// He balances the weight on his helmet, where it shows whichever way he walks.
 Stance laden() {
     Stance stance = standing();
-    stance.setHands({0.29f, 0.6f, 0.3f});
-    stance.wrists.fill({0, -25, 0});
-    stance.shift = {0, -0.06f, -0.03f};
-    stance.chest.x = -13;
-    stance.head.x = -10;
+    stance.setHands({0.51f, 0.78f, 0.04f});
+    stance.wrists.fill({0, 0, 25});
+    stance.shift.y = -0.06f;
+    stance.stretch = -0.05f;
+    stance.chest.x = 0;
+    stance.head.x = -16;
+    stance.hatLift = -0.02f;
     stance.feet = {vec3{0.05f, 0, 0}, vec3{-0.05f, 0, 0}};
-    stance.blink = 0.25f;
-    stance.brows = -0.015f;
+    stance.gaze.y = 0.022f;
+    stance.brows = 0.01f;
     stance.gape = -0.35f;
     return stance;
+}
+
+/// Leans to one side, with his arms as a balancing pole.
+void teeter(Stance& stance, float lean) {
+    stance.chest.z += 5 * lean;
+    stance.head.z -= 7 * lean;
+    stance.hands[RIGHT].y += 0.08f * lean;
+    stance.hands[LEFT].y -= 0.08f * lean;
 }
 
 Stance walkWeight(float time) {
@@ -43,26 +54,23 @@ Stance walkWeight(float time) {
     Stance stance = laden();
     stride(stance, {pace::EXPLORER_LADEN * 27 / 0.6f / 2, 0.46f, 0.09f}, phase);
     stance.shift += vec3{0.035f * wave(phase, 1, -0.25f), -0.025f * wave(phase, 2, -0.2f), 0};
-    stance.hips.z = 6 * wave(phase, 1, -0.2f);
-    stance.stretch = -0.03f * wave(phase, 2, -0.1f);
-    stance.head.z = -6 * wave(phase, 1, -0.1f);
-    stance.hat.x = 3 * wave(phase, 2);
+    stance.stretch -= 0.03f * wave(phase, 2, -0.1f);
+    teeter(stance, wave(phase, 1, -0.15f));
     stance.tail = {-5, 14 * wave(phase), 0};
     return stance;
 }
 
 Stance idleWeight(float time) {
     Stance stance = breathing(laden(), time);
-    // The stone drags him down, until he heaves it up again.
+    // The stone presses him down, until he heaves it up again.
     const float sag = glm::smoothstep(0.05f, 0.6f, time) - glm::smoothstep(0.62f, 0.68f, time);
     const float heave = wobble(time, 0.64f, 0.3f, 1.5f);
     stance.shift += vec3{0.006f * sag * wave(time, 22), 0.08f * heave - 0.08f * sag, 0};
-    stance.chest.x += 14 * sag - 10 * heave;
-    stance.head.x -= 18 * sag;
+    teeter(stance, wave(time, 3) * (0.5f + sag));
     stance.stretch += 0.12f * heave - 0.05f * sag;
     stance.blink += 0.5f * sag - 0.5f * heave;
     stance.gape += 1.2f * during(time, 0.64f, 0.9f, 0.08f);
-    stance.hatLift = 0.07f * during(time, 0.66f, 0.78f, 0.06f);
+
     return stance;
 }
 
@@ -206,7 +214,7 @@ Stance idleTorch(float time) {
     Stance stance = breathing(standing(), time);
     stance.hands = {TORCH_HAND + vec3{0, 0.025f * wave(time, 2, 0.2f), 0.02f * wave(time)},
                     onSide(LEFT, HAND_ON_HIP)};
-    stance.grips[RIGHT] = {12, 0, -16 + 4 * wave(time, 2, 0.35f)};
+    stance.grips[RIGHT] = {4, 0, -20 + 4 * wave(time, 2, 0.35f)};
     stance.feet = {vec3{0.03f, 0, -0.06f}, vec3{-0.02f, 0, 0.07f}};
     stance.chest.z = 4;
     glance(stance, time, 0.4f, 0.7f, 18);

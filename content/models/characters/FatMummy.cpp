@@ -3,7 +3,7 @@
 namespace content::characters::fat_mummy {
 namespace {
 
-constexpr std::uint32_t OLD_LINEN = 0xe6dcc4;
+constexpr std::uint32_t OLD_LINEN = 0xd8dcec;
 
 constexpr Skeleton SKELETON{.hips{0, 0.36f, 0},
                             .chest{0, 0.62f, 0},

@@ -6,7 +6,8 @@ namespace content::characters {
 
 namespace mummies {
 
-constexpr std::uint32_t LINEN = 0xdcdcc0;
+/// A cool white, to stand out against sandstone in torchlight.
+constexpr std::uint32_t LINEN = 0xc8e0dc;
 
 /// The windings of a head, which cross over its crown above that height.
 Coat headWraps(std::uint32_t linen, float width, float crown);

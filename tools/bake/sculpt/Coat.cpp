@@ -48,7 +48,7 @@ Shape::Field fromFront(Shape::Field drawing, float depth) {
 
 Coat bandages(std::uint32_t linen, vec3 axis, float width) {
     const vec3 cloth = rgb(linen);
-    const vec3 gap = cloth * vec3{0.4f, 0.32f, 0.3f};
+    const vec3 gap = cloth * vec3{0.36f, 0.3f, 0.32f};
     const vec3 across = glm::normalize(glm::cross(axis, vec3{0.3f, 0.1f, 1}));
     const Coat strips{[=](vec3 p) {
         const auto tone = [&](float strip) { return 0.94f + 0.08f * noise({strip * 3, 0, 0}); };

@@ -133,9 +133,9 @@ int Skeleton::parentOf(int bone) const {
     switch (bone) {
     case BROWS:
     case MOUTH:
+    case LOAD:
     case HAT: return HEAD;
     case TAIL: return tailParent;
-    case LOAD:
     case ARM: return CHEST;
     case THIGH: return HIPS;
     default: return bone - 1;

@@ -20,7 +20,7 @@ enum Bone {
     HAT,
     TAIL,  ///< whatever trails: a scarf, a plait, a loose bandage
     TAIL_TIP,
-    LOAD,  ///< "Bone_weight"
+    LOAD,  ///< "Bone_weight", which rides on the head
     ARM,
     FOREARM,
     HAND,
