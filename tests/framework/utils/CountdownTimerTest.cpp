@@ -9,6 +9,7 @@ namespace {
 
 struct Countdown : testing::Test {
     Countdown() {
+        runtime::stage().setFrameRate(50);  // frames of whole milliseconds
         timer->onComplete.add([this] { ends.push_back(runtime::now() / 1000.0); });
     }
 

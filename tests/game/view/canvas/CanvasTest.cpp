@@ -37,6 +37,7 @@ struct ReadyCanvas : testing::Test {
         Globals::init(&runtime::stage(), nullptr);
         runtime.advance(0.1);
         Globals::scene3D()->camera().setPosition(0, 0, -20);
+        Globals::scene3D()->camera().lookAt(Vec3(0));
     }
 
     static Ref<scene::Mesh> box(const Ref<scene::Filter>& paint) {

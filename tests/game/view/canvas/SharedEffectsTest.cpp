@@ -62,6 +62,7 @@ TEST_F(SharedEffects, TheVignetteTintsTheRimAndScalingPushesItOut) {
 TEST_F(SharedEffects, ALightCutsAHoleIntoTheDynamicFog) {
     Globals::features().hasDynamicFogOverlay = true;
     Globals::scene3D()->camera().setPosition(0, 0, -20);
+    Globals::scene3D()->camera().lookAt(Vec3(0));
     const auto fog = make<FogOverlay>();
     Globals::scene2D()->fogLayer()->addChild(fog);
     fog->setColor(0, 0, 255, 1);
