@@ -30,6 +30,9 @@ struct Meaning {
 /// Reads the part of a legend line that follows the symbol. Throws std::invalid_argument.
 Meaning parseMeaning(std::string_view text);
 
+/// "up", "right", "down" or "left" as 0 to 3. Throws std::invalid_argument.
+int directionOf(std::string_view text);
+
 /// A level file, read but not yet checked as a whole.
 struct LevelSource {
     struct Row {

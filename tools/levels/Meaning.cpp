@@ -130,12 +130,6 @@ Number number(std::string_view text, double least, double most, Base... base) {
     return value;
 }
 
-int direction(std::string_view text) {
-    const auto* found = std::ranges::find(DIRECTIONS, text);
-    if (found == DIRECTIONS.end()) refuse("'{}' is not up, right, down or left", text);
-    return static_cast<int>(found - DIRECTIONS.begin());
-}
-
 json value(std::string_view name, std::string_view text) {
     const Property& property = *std::ranges::find(PROPERTIES, name, &Property::name);
     switch (property.form) {
@@ -144,7 +138,7 @@ json value(std::string_view name, std::string_view text) {
         return text == "true";
     case Form::Whole: return number<int>(text, property.least, property.most);
     case Form::Number: return number<double>(text, property.least, property.most);
-    case Form::Direction: return direction(text);
+    case Form::Direction: return directionOf(text);
     case Form::Arm: {
         const auto [tiles, wait] = split(text, ',', "1");
         return {{"tiles", number<int>(tiles, 0, 30)}, {"wait", number<double>(wait, 0, 60)}};
@@ -187,7 +181,7 @@ void readTile(Meaning& meaning, Words clause) {
         int accepted = 0;
         for (std::string_view rest = split(clause[1], '=', "").second; !rest.empty();) {
             const auto [first, others] = split(rest, ',', "");
-            accepted |= 1 << direction(first);
+            accepted |= 1 << directionOf(first);
             rest = others;
         }
         if (accepted == 0) refuse("a plate must accept some direction");
@@ -212,6 +206,12 @@ void readExtra(Meaning& meaning, Words clause) {
 }
 
 }  // namespace
+
+int directionOf(std::string_view text) {
+    const auto* found = std::ranges::find(DIRECTIONS, text);
+    if (found == DIRECTIONS.end()) refuse("'{}' is not up, right, down or left", text);
+    return static_cast<int>(found - DIRECTIONS.begin());
+}
 
 Meaning parseMeaning(std::string_view text) {
     const std::vector<std::string> all = words(text);

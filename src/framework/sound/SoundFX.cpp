@@ -1,6 +1,7 @@
 #include "framework/sound/SoundFX.h"
 
 #include "framework/utils/AdvancedDictionary.h"
+#include "platform/runtime/MissingContent.h"
 #include "platform/runtime/PerRun.h"
 
 namespace framework {
@@ -23,6 +24,7 @@ void SoundFX::init(audio::SoundLibrary* library) {
 Ref<audio::Sound> SoundFX::getSound(std::string_view name) {
     if (!state->library) return nullptr;
     const std::string key{name};
+    if (!state->library->has(name)) runtime::onMissingContent().trigger(name);
     if (!state->pool.hasKey(key)) state->pool.put(key, state->library->create(name));
     return state->pool.get(key);
 }

@@ -16,6 +16,8 @@
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/view/canvas/CanvasMediator.h"
+#include "game/view/ui/Fader.h"
+#include "game/view/ui/styles/Styles.h"
 #include "ostrel/OstrelUI.h"
 #include "ostrelui3d/Ostrel2DUI.h"
 #include "platform/display/Layer.h"
@@ -86,12 +88,14 @@ void StartupCommand::onProxyReady(const std::optional<ProxyClass>& finished) {
     if (finished == ProxyClass::of<AppSettingsProxy>()) {
         make<FlurryProxy>()->start();
     } else if (finished == ProxyClass::of<GameDataProxy>()) {
+        Fader::instance()->fadeIn(0, Fader::MODE_PRELOADING);
         removeNotificationListener(StartupManager::PROXY_READY,
                                    {this, &StartupCommand::onProxyReady});
     }
 }
 
 void StartupCommand::onStartupComplete() {
+    Styles::init();
     const int atlasSize = Globals::isExtendedProfile() ? 4096 : 2048;
     const display::Layer& layer = *display::Layer::current();
     ostrelui3d::Ostrel2DUI::init(layer.stage(), layer.root(), atlasSize, atlasSize,

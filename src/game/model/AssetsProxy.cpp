@@ -5,6 +5,7 @@
 #include "game/Globals.h"
 #include "game/model/CollisionCells.h"
 #include "platform/base/Numbers.h"
+#include "platform/runtime/MissingContent.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/scene/Particles.h"
 #include "platform/scene/Scene.h"
@@ -104,7 +105,9 @@ Bytes AssetsProxy::getMailJPG() const {
 
 display::Texture* AssetsProxy::getUITexture(std::string_view name) const {
     const auto texture = _textures.find(name);
-    return texture == _textures.end() ? nullptr : texture->second.get();
+    if (texture != _textures.end()) return texture->second;
+    runtime::onMissingContent().trigger(name);
+    return nullptr;
 }
 
 display::Texture* AssetsProxy::getFogLightTexture(int id) const {

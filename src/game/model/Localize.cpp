@@ -1,6 +1,7 @@
 #include "game/model/Localize.h"
 
 #include "game/model/Utf8.h"
+#include "platform/runtime/MissingContent.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 
@@ -19,10 +20,17 @@ void Localize::init(Strings strings) {
     *table = {std::move(strings), runtime::facts().language};
 }
 
+bool Localize::has(std::string_view key) {
+    return table->strings.contains(utf8::toLower(key));
+}
+
 std::string Localize::apply(std::string_view key, bool toUpperCase) {
     const std::string lowerKey = utf8::toLower(key);
     const auto entry = table->strings.find(lowerKey);
-    if (entry == table->strings.end()) return "@" + lowerKey;
+    if (entry == table->strings.end()) {
+        runtime::onMissingContent().trigger(key);
+        return "@" + lowerKey;
+    }
 
     const auto& languages = entry->second;
     auto found = languages.find(locale());

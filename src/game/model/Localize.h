@@ -19,6 +19,8 @@ public:
 
     /// Never fails: a gap in the table shows as "@key", or as "@@key" when English is missing too.
     static std::string apply(std::string_view key, bool toUpperCase = false);
+    static bool has(std::string_view key);
+
     static const std::string& locale();
 };
 

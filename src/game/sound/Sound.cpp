@@ -2,6 +2,7 @@
 
 #include "framework/utils/Rnd.h"
 #include "game/model/AppSettingsProxy.h"
+#include "platform/runtime/MissingContent.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/scene/Node.h"
 
@@ -24,7 +25,9 @@ runtime::PerRun<State> state;
 
 const SoundDef* defOf(std::string_view name) {
     const auto found = state->table.find(name);
-    return found == state->table.end() ? nullptr : &found->second;
+    if (found != state->table.end()) return &found->second;
+    runtime::onMissingContent().trigger(name);
+    return nullptr;
 }
 
 std::string libraryName(std::string_view name, int variant) {

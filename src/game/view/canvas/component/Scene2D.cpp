@@ -2,6 +2,7 @@
 
 #include "framework/utils/Rnd.h"
 #include "game/Globals.h"
+#include "game/view/ui/Vignette.h"
 #include "ostrelui3d/Ostrel2DUI.h"
 #include "ostrelui3d/element/Element.h"
 #include "platform/tween/Tween.h"
@@ -22,6 +23,7 @@ void Scene2D::init() {
 
     addChild(_fogLayer);
     addChild(_touchControlArea);
+    if (!Globals::isConstrainedProfile()) addChild(make<Vignette>());
     addChild(_helpTextLayer);
     addChild(_uiLayer);
     addChild(_debugLayer);

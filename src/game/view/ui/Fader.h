@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/display/Sprite.h"
+#include "platform/display/TextFormat.h"
+
+#include <array>
+
+namespace display {
+class Bitmap;
+class TextField;
+}  // namespace display
+
+namespace game {
+
+/// The loading curtain. It lies on the classic display list, above everything, and from the start
+/// of a drop until the end of the lift the GPU 2D layer takes no touches. Whoever changes the
+/// screen drops it and waits for `onFadedIn`; the next screen lifts it.
+class Fader final : public display::Sprite {
+public:
+    /// What the curtain shows.
+    enum Mode {
+        MODE_PRELOADING,
+        MODE_LOADING_MAP,
+        MODE_LOADING_LEVEL,
+        MODE_LOADING_ASSETS,
+        MODE_LOADING_EXTRO,
+        MODE_TO_BE_CONTINUED,
+        MODE_CONTEXT_LOST,
+    };
+
+    Fader();
+    /// Made on first use.
+    static Fader* instance();
+    void dispose() override;
+
+    /// Drops the curtain and freezes the 3D picture behind it. The lift's delay is `fadeOut`'s to
+    /// say, whatever is given here.
+    void start(double duration = 0.5, double fadeOutDelay = 1, Mode mode = MODE_PRELOADING);
+    /// Drops it with the 3D picture running on.
+    void fadeIn(double duration = 0.5, Mode mode = MODE_PRELOADING, bool showStill = true);
+    void fadeOut(double duration = 0.5, double delay = 1);
+
+    void showDownloadingPackageInfo(std::string_view html = "");
+    /// Turns the loader icon. The stage's frames drive it, so it turns while the game is paused.
+    void run(double dt = 1);
+
+    Signal<> onStart;
+    Signal<> onFadedIn;
+    /// The lift has ended. Touches come back just after this.
+    Signal<> onEnd;
+
+private:
+    void cover(double duration, Mode mode, bool freezeCanvas);
+    void lift(double duration, double delay);
+    void onLifted();
+    void onPreloaderAtlasLoaded();
+
+    void layOut(Mode mode);
+    void layOutLoading(display::Bitmap* still, const std::string& textKey, int variants);
+    void addIcon();
+    void spin() { run(); }
+    void placeLabel(const std::string& key, display::TextAlign align, int size);
+    void centre(display::DisplayObject& part);
+
+    double _scale;
+    Mode _mode = MODE_PRELOADING;
+    Ref<display::Sprite> _content;
+    Ref<display::Sprite> _icon;
+    Ref<display::Bitmap> _gradient;
+    Ref<display::TextField> _label;
+    Ref<display::TextField> _packageLabel;
+    Ref<display::Bitmap> _logo;
+    std::array<Ref<display::Bitmap>, 3> _stills;
+};
+
+}  // namespace game
