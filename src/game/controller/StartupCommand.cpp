@@ -13,6 +13,7 @@
 #include "game/model/backend/Backend.h"
 #include "game/modules/ModuleManager.h"
 #include "game/modules/intro/IntroModule.h"
+#include "game/modules/menu/MenuModule.h"
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/view/canvas/CanvasMediator.h"
@@ -111,6 +112,7 @@ void StartupCommand::onStartupComplete() {
 void StartupCommand::addModules() {
     const auto modules = make<ModuleManager>();
     modules->addModule(make<IntroModule>());
+    modules->addModule(make<MenuModule>());
 }
 
 void StartupCommand::fail(const std::string& cause) {

@@ -11,8 +11,6 @@
 #include "game/sound/AreaSoundLoop.h"
 #include "game/sound/Sound.h"
 #include "platform/runtime/System.h"
-#include "platform/scene/Camera.h"
-#include "platform/scene/Scene.h"
 
 namespace game {
 
@@ -23,7 +21,6 @@ namespace {
 
 constexpr NPC::Clip CLIPS[]{
     {"run", 0, 33}, {"idle", 34, 124}, {"burn", 125, 133}, {"fight", 134, 174}};
-constexpr double BODY_RADIUS = 1.5;
 /// What rounding may leave of a way that has been walked to its end.
 constexpr double HAIR = 1e-4;
 
@@ -67,11 +64,13 @@ void FatMummy::run(double dt) {
 }
 
 void FatMummy::animateOnlyInView() {
-    const Vec3 middle = _component->position() + Vec3{0, 1, 0};
-    const bool inView = Globals::scene3D()->camera().sees(middle, BODY_RADIUS);
-    if (inView == _inView) return;
-    _inView = inView;
-    _component->setFrameSpeed(inView ? Globals::fpsFac() : 0);
+    const bool inView = _mesh->inView();
+    if (inView == _component->isPlaying()) return;
+    if (inView) {
+        _component->play();
+    } else {
+        _component->stop();
+    }
 }
 
 void FatMummy::hitByTorch(const TorchVO&) {

@@ -57,7 +57,6 @@ private:
     int _currentDir = 0;
     double _spin = 0;  // degrees a tick, while it burns
     int _nextCry = 0;
-    bool _inView = true;
 };
 
 }  // namespace game

@@ -29,7 +29,7 @@ const NPC::State NPC::STATE_NIX{.name = "nix"};
 
 NPC::NPC(Ref<scene::Node> model, std::span<const Clip> clips, NPCVO* vo)
     : _component(std::move(model)),
-      _mesh(&_component->child("mesh")),
+      _mesh(&_component->child<scene::Mesh>("mesh")),
       _rotationComponent(make<RotationComponent>(*_component)),
       _vo(vo),
       _levelProxy(LevelProxy::instance()),

@@ -3,7 +3,7 @@
 #include "framework/utils/IRunnable.h"
 #include "game/model/vo/NPCVO.h"
 #include "game/modules/game/component/IKillable.h"
-#include "platform/scene/Node.h"
+#include "platform/scene/Mesh.h"
 
 #include <glm/vec2.hpp>
 
@@ -121,7 +121,7 @@ protected:
     bool catchPlayer();
 
     Ref<scene::Node> _component;
-    Ref<scene::Node> _mesh;
+    Ref<scene::Mesh> _mesh;
     Ref<BlobShadow> _shadow;
     Ref<RotationComponent> _rotationComponent;
     Ref<NPCVO> _vo;
