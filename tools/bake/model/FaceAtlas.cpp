@@ -72,18 +72,18 @@ TextureRef FaceAtlas::texture(float grain) const {
     for (const std::string& path : _job.list(_folder, ".svg"))
         renderer.share(path, _job.readText(path));
 
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {1} {1}">)",
-        _cells * _cellSize, _cells * 100);
-    for (int i = 0; i < _cells * _cells; ++i) {
-        svg += fmt::format(R"(<svg x="{}" y="{}" width="100" height="100">)", i % _cells * 100,
-                           i / _cells * 100);
-        std::istringstream layers{i < std::ssize(_faces) ? _faces[i] : "white"};
+    // One by one, as every clipped or see-through group costs a pass over the whole canvas.
+    Picture picture{_cells * _cellSize, _cells * _cellSize, Picture::Pixel{255}};
+    for (int i = 0; i < std::ssize(_faces); ++i) {
+        std::string svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 100 100">)",
+            _cellSize);
+        std::istringstream layers{_faces[i]};
         for (std::string id; layers >> id;)
             svg += fmt::format(R"(<use href="#{}"/>)", id);
-        svg += "</svg>";
+        picture.draw(renderer.render(_folder, svg + "</svg>"), i % _cells * _cellSize,
+                     i / _cells * _cellSize);
     }
-    Picture picture = renderer.render(_folder, svg + "</svg>");
 
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
