@@ -146,7 +146,9 @@ Stance haunt(float time) {
     rearing.stretch = 0.1f;
     rearing.blink = -0.25f;
     rearing.gape = 1.2f;
-    const Stance puzzled = thin_mummy::scratch(glm::fract(5 * time));
+    Stance puzzled = thin_mummy::scratch(glm::fract(5 * time));
+    puzzled.head.y = 0.5f * puzzled.head.y - 8;
+    puzzled.gaze *= 0.6f;
 
     Stance stance = between({{0.34f, lurking},
                              {0.41f, crouching},

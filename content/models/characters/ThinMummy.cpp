@@ -175,8 +175,8 @@ Stance idle(float time) {
 Stance scratch(float time) {
     Stance stance = lurking();
     const float rub = wave(time, 9) * (1 - during(time, 0.4f, 0.6f, 0.05f));
-    stance.hands = {vec3{0.4f, 1.66f + 0.04f * rub, 0.02f}, vec3{-0.22f, 0.82f, 0.04f}};
-    stance.wrists[RIGHT].z = 60 + 18 * rub;
+    stance.hands = {vec3{0.42f, 1.48f + 0.04f * rub, 0.04f}, vec3{-0.22f, 0.82f, 0.04f}};
+    stance.wrists[RIGHT].z = 35 + 18 * rub;
     stance.chest = {0, 10 * wave(time), 6};
     stance.head = {-24, 30 * wave(time), -10 + 2 * rub};
     stance.gaze = {0.03f * wave(time, 1, -0.08f), 0.018f};

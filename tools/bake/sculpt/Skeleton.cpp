@@ -51,7 +51,8 @@ void poseTrunk(Pose& pose, const Stance& stance) {
 void poseHead(Pose& pose, const Stance& stance) {
     pose[HEAD].rotation = euler(stance.head);
     pose[EYES].scale.y = 1 - 0.9f * stance.blink;
-    pose[PUPILS].position += vec3{stance.gaze, 0};
+    // Eyes are set at a slant, so a pupil that only slid sideways would sink into one of them.
+    pose[PUPILS].position += vec3{stance.gaze, 0.35f * glm::length(stance.gaze)};
     pose[BROWS].position.y += stance.brows;
     pose[MOUTH].scale = {1 + (stance.gape > 0 ? -0.13f : 0.8f) * stance.gape, 1 + stance.gape, 1};
     pose[HAT].position.y += stance.hatLift;
