@@ -4,6 +4,7 @@
 #include "game/sound/AmbientSound.h"
 #include "game/sound/AreaSoundLoop.h"
 #include "game/sound/Sound.h"
+#include "ostrelui3d/element/Button.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ void ApplySoundSettingsCommand::execute(framework::NoBody, Object*) {
     }
 
     const double effects = switches.soundOn ? 1 : 0;
+    ostrelui3d::Button::setMasterVolume(effects);
     framework::SoundFX::setMasterVolume(effects);
     AreaSoundLoop::setMasterVolume(effects);
 

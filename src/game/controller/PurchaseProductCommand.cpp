@@ -2,15 +2,20 @@
 
 #include "game/Globals.h"
 #include "game/model/FlurryProxy.h"
+#include "game/model/Localize.h"
 #include "game/model/PlayerInfoProxy.h"
 #include "game/model/ProductsProxy.h"
 #include "game/sound/Sound.h"
+#include "game/view/canvas/component/Scene2D.h"
+#include "game/view/ui/styles/TextStyles.h"
+#include "ostrelui3d/element/Text.h"
 #include "platform/runtime/Stage.h"
 
 namespace game {
 
 void PurchaseProductCommand::execute(services::Product product, Object*) {
     using Self = PurchaseProductCommand;
+    blockInterface();
     _productId = product.id;
     addNotificationListener(Notification::PURCHASE_SUCCESS, {this, &Self::onSuccess});
     addNotificationListener(Notification::PURCHASE_FAILED, {this, &Self::onFailed});
@@ -18,6 +23,28 @@ void PurchaseProductCommand::execute(services::Product product, Object*) {
     Globals::setPurchaseActive(true);
     ProductsProxy::instance()->purchaseProduct(_productId);
     FlurryProxy::instance()->logEvent("purchaseInit", {{"id", _productId}});
+}
+
+void PurchaseProductCommand::blockInterface() {
+    if (!Globals::scene2D()) return;
+    ostrelui3d::Element& layer = *Globals::scene2D()->uiLayer();
+    layer.showBlocker();
+    layer.blocker()->setColor(0x1A0000);
+    layer.blocker()->setAlpha(0.9);
+    layer.blocker()->setBlendMode(display::BlendMode::Multiply);
+
+    _pleaseWait = make<ostrelui3d::Text>(MainTextStyle::instance());
+    _pleaseWait->setAlignH(ostrelui3d::HAlign::CENTER);
+    _pleaseWait->setAlignV(ostrelui3d::VAlign::CENTER);
+    layer.addChild(_pleaseWait);
+    _pleaseWait->setText(Localize::apply("please_wait", true));
+}
+
+void PurchaseProductCommand::unblockInterface() {
+    if (!_pleaseWait) return;
+    ostrelui3d::Element& layer = *Globals::scene2D()->uiLayer();
+    layer.hideBlocker();
+    layer.removeChild(std::exchange(_pleaseWait, nullptr), true);
 }
 
 void PurchaseProductCommand::onSuccess(const services::Purchase* purchase) {
@@ -62,6 +89,7 @@ void PurchaseProductCommand::onCanceled() {
 
 void PurchaseProductCommand::dispose() {
     runtime::stage().onActivate.removeAllOf(this);
+    unblockInterface();
     Globals::setPurchaseActive(false);
     AdvancedCommand::dispose();
 }

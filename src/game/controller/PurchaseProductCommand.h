@@ -4,6 +4,10 @@
 #include "game/Notification.h"
 #include "platform/services/Store.h"
 
+namespace ostrelui3d {
+class Text;
+}
+
 namespace game {
 
 /// Carries one purchase from the shop to the gold, with the interface blocked meanwhile. Ends in
@@ -14,6 +18,8 @@ public:
     void dispose() override;
 
 private:
+    void blockInterface();
+    void unblockInterface();
     void onSuccess(const services::Purchase* purchase);
     void onFailed(const services::PurchaseFailure* failure);
     void onCanceled();
@@ -21,6 +27,7 @@ private:
 
     std::string _productId;
     services::Purchase _purchase;
+    Ref<ostrelui3d::Text> _pleaseWait;
 };
 
 }  // namespace game

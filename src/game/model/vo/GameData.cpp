@@ -116,30 +116,29 @@ TuningTree::Scores readScores(JsonView json) {
 
 RenderPreset readPreset(JsonView entry) {
     const JsonView json = entry["preset"];
-    return {
-        .devices = readList(entry["devices"], &JsonView::text),
-        .preset = {.hasDynamicFogOverlay = json["hasDynamicFogOverlay"].flag(),
-                   .hasDynamicFogOverlayMultipleLights =
-                       json["hasDynamicFogOverlayMultipleLights"].flag(),
-                   .hasPointLight = json["hasPointLight"].flag(),
-                   .hasNormalMaps = json["hasNormalMaps"].flag(),
-                   .hasGroundFog = json["hasGroundFog"].flag(),
-                   .hasStandardParticles = json["hasStandardParticles"].flag(),
-                   .hasInstancedParticles = json["hasInstancedParticles"].flag(),
-                   .hasPrettyPillars = json["hasPrettyPillars"].flag(),
-                   .hasSpots = json["hasSpots"].flag(),
-                   .hasSpotsRotation = json["hasSpotsRotation"].flag(),
-                   .hasAreaLights = json["hasAreaLights"].flag(),
-                   .hasMapAreaLights = json["hasMapAreaLights"].flag(),
-                   .hasMapAnimations = json["hasMapAnimations"].flag(),
-                   .hasMapRotations = json["hasMapRotations"].flag(),
-                   .hasMapNPCs = json["hasMapNPCs"].flag(),
-                   .hasSandDunes = json["hasSandDunes"].flag(),
-                   .mapMaxThumbDimension = toInt(json["mapMaxThumbDimension"].number()),
-                   .hasBats = json["hasBats"].flag(),
-                   .maxBats = toInt(json["maxBats"].number()),
-                   .qualityType = json["qualityType"].text(),
-                   .fps = json["fps"].number() > 0 ? json["fps"].number() : RenderFeatures{}.fps}};
+    return {.devices = readList(entry["devices"], &JsonView::text),
+            .preset = {.hasDynamicFogOverlay = json["hasDynamicFogOverlay"].flag(),
+                       .hasDynamicFogOverlayMultipleLights =
+                           json["hasDynamicFogOverlayMultipleLights"].flag(),
+                       .hasPointLight = json["hasPointLight"].flag(),
+                       .hasNormalMaps = json["hasNormalMaps"].flag(),
+                       .hasGroundFog = json["hasGroundFog"].flag(),
+                       .hasStandardParticles = json["hasStandardParticles"].flag(),
+                       .hasInstancedParticles = json["hasInstancedParticles"].flag(),
+                       .hasPrettyPillars = json["hasPrettyPillars"].flag(),
+                       .hasSpots = json["hasSpots"].flag(),
+                       .hasSpotsRotation = json["hasSpotsRotation"].flag(),
+                       .hasAreaLights = json["hasAreaLights"].flag(),
+                       .hasMapAreaLights = json["hasMapAreaLights"].flag(),
+                       .hasMapAnimations = json["hasMapAnimations"].flag(),
+                       .hasMapRotations = json["hasMapRotations"].flag(),
+                       .hasMapNPCs = json["hasMapNPCs"].flag(),
+                       .hasSandDunes = json["hasSandDunes"].flag(),
+                       .mapMaxThumbDimension = toInt(json["mapMaxThumbDimension"].number()),
+                       .hasBats = json["hasBats"].flag(),
+                       .maxBats = toInt(json["maxBats"].number()),
+                       .qualityType = json["qualityType"].text(),
+                       .fps = json["fps"].number()}};
 }
 
 SoundDef readSound(JsonView json) {

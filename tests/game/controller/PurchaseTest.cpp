@@ -1,0 +1,173 @@
+#include "game/controller/PurchaseProductCommand.h"
+#include "game/model/DuvantaPayment.h"
+#include "support/GameServices.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using Outcome = services::Store::Outcome;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+class PurchaseTest : public support::GameServices {
+protected:
+    PurchaseTest() {
+        gameData["gamedata"]["globals"]["products"] = {{"gold_big", {{"value", 1000}}},
+                                                       {"gold_small", {{"value", 50}}}};
+    }
+
+    void buy() {
+        framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+        EXPECT_TRUE(Globals::purchaseActive());
+        wait(1);
+    }
+
+    bool ended(const std::string& outcome) const {
+        return heard("purchaseEnded \"purchase:" + outcome + '"') == 1 &&
+               !Globals::purchaseActive();
+    }
+
+    static std::size_t pendingReports() { return DuvantaPayment::exportPendingRequests().size(); }
+    std::size_t recordedPayments() const { return host.records().payments().size(); }
+};
+
+TEST_F(PurchaseTest, ListsProductsByTheirGold) {
+    start();
+    ProductsProxy::instance()->loadProducts();
+    ProductsProxy::instance()->loadProducts();
+    wait(1);
+    EXPECT_EQ(heard("productsLoaded"), 1);
+    EXPECT_THAT(ProductsProxy::instance()->products(),
+                ElementsAre(Field(&services::Product::id, "gold.small"),
+                            Field(&services::Product::price, 1000)));
+}
+
+TEST_F(PurchaseTest, GivesUpOnTheListAfterThreeAttemptsEachTime) {
+    using Behaviour = services::Store::Behaviour;
+    for (const Behaviour& broken :
+         {Behaviour{.supported = false}, Behaviour{.setUpSucceeds = false},
+          Behaviour{.productsLoad = false}}) {
+        store = broken;
+        start();
+        EXPECT_EQ(heard("STARTUP_COMPLETE"), 1);
+        for (const int series : {1, 2}) {
+            ProductsProxy::instance()->loadProducts();
+            wait(3.5);
+            EXPECT_EQ(heard("productsError"), series - 1);
+            wait(4);
+            EXPECT_EQ(heard("productsError"), series);
+        }
+    }
+}
+
+TEST_F(PurchaseTest, GoesFromTheStoreToGoldTheSaveAndTheServer) {
+    std::size_t count = 0;
+    for (const auto& [os, outcome] : {std::pair{"Linux", Outcome::Succeed},
+                                      {"Linux", Outcome::AlreadyOwned},
+                                      {"Windows 10", Outcome::Succeed}}) {
+        options.facts->os = os;
+        options.seed = ++count;
+        store.purchase = outcome;
+        start();
+        buy();
+        EXPECT_TRUE(ended("success"));
+        EXPECT_EQ(heard("goldUpdated 50"), 1);
+        EXPECT_EQ(saved().gold, 300 + 50 * count);
+        EXPECT_EQ(pendingReports(), 0U);
+        const auto payments = host.records().payments();
+        ASSERT_EQ(payments.size(), count);
+        EXPECT_EQ(payments.back().productId, "gold.small");
+        EXPECT_THAT(payments.back().request, HasSubstr(saved().purchases.back().transactionId));
+    }
+    EXPECT_THAT(events(), Contains(R"(purchaseSuccess {"id":"gold.small"})").Times(3));
+}
+
+TEST_F(PurchaseTest, OnIOSTheGoldWaitsForTheGameToComeBack) {
+    options.facts->os = "iPhone OS 9 iPad2,5";
+    start();
+    run->setActive(false);
+    buy();
+    EXPECT_EQ(saved().gold, 300);
+    EXPECT_TRUE(Globals::purchaseActive());
+    run->setActive(true);
+    EXPECT_TRUE(ended("success"));
+    EXPECT_EQ(saved().gold, 350);
+    EXPECT_EQ(host.records().payments().at(0).store, "64");
+}
+
+TEST_F(PurchaseTest, AFailedOrCancelledPurchaseCreditsNothing) {
+    using Behaviour = services::Store::Behaviour;
+    for (const auto& [behaviour, outcome] :
+         {std::pair{Behaviour{.purchase = Outcome::Fail}, "failed"},
+          {Behaviour{.consumeSucceeds = false}, "failed"},
+          {Behaviour{.purchase = Outcome::Cancel}, "cancelled"}}) {
+        store = behaviour;
+        start();
+        buy();
+        EXPECT_TRUE(ended(outcome));
+        EXPECT_EQ(player().progression().gold, 300);
+    }
+    EXPECT_EQ(recordedPayments(), 0U);
+    EXPECT_THAT(events(), Contains(R"(purchaseFailed {"id":"gold.small","reason":"6"})"));
+}
+
+TEST_F(PurchaseTest, ReportsAreSentAgainUntilAnsweredEvenAfterACrash) {
+    start();
+    host.stop();
+    buy();
+    host.start();
+    wait(28, 1000);
+    EXPECT_EQ(recordedPayments(), 0U);
+    wait(3, 1000);
+    EXPECT_EQ(recordedPayments(), 1U);
+
+    host.stop();
+    buy();
+    buy();
+    host.start();
+    begin();
+    DuvantaPayment::savePendingRequests();  // to the background before the start-up has read them
+    wait(1);
+    EXPECT_EQ(recordedPayments(), 3U);
+
+    host.stop();
+    start();
+    EXPECT_EQ(pendingReports(), 0U);
+}
+
+TEST_F(PurchaseTest, AReportGivesUpAfterFiftySendsUntilTheGameComesBack) {
+    start();
+    host.stop();
+    buy();
+    testing::internal::CaptureStderr();
+    wait(49 * 30, 30000);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    host.start();
+    testing::internal::CaptureStderr();
+    wait(30, 30000);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("payment_error"));
+    wait(120, 30000);
+    EXPECT_EQ(recordedPayments(), 0U);
+
+    DuvantaPayment::savePendingRequests();
+    DuvantaPayment::loadPendingRequests();
+    wait(1);
+    EXPECT_EQ(recordedPayments(), 1U);
+}
+
+TEST_F(PurchaseTest, AReportIsHeldBackFromAnUnsafeHost) {
+    // This address reaches the test's server, but is not one of those known to be local.
+    settings["payment"]["host"] = fmt::format("http://0.0.0.0:{}", host.port());
+    start();
+    buy();
+    EXPECT_EQ(saved().gold, 350);
+    EXPECT_EQ(pendingReports(), 1U);
+    EXPECT_EQ(recordedPayments(), 0U);
+}
+
+}  // namespace
+}  // namespace game
