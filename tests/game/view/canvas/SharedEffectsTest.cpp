@@ -23,11 +23,16 @@ namespace {
 /// The booted game, with an empty white world in place of the start screen.
 struct SharedEffects : testing::Test {
     void SetUp() override {
+        framework::Core::getInstance()->onNotification.add(
+            [this](std::string_view name, std::string_view) {
+                if (name != Notification::ACTIVATE_MODULE.text) return;
+                ModuleManager::instance()->dispose();
+                booted = true;
+            });
         display::classicStage().addChild(make<Main>());
-        while (!ModuleManager::instance() && runtime::now() < 10000 && !runtime.exitCode())
+        while (!booted && runtime::now() < 10000 && !runtime.exitCode())
             runtime.step();
-        ASSERT_TRUE(ModuleManager::instance());
-        tween::killDelayedCallsOf(ModuleManager::instance());
+        ASSERT_TRUE(booted);
         display::classicStage().removeChildren();
         Globals::scene3D()->clearColor = Vec3(1);
     }
@@ -39,6 +44,7 @@ struct SharedEffects : testing::Test {
     }
 
     runtime::Runtime runtime{runtime::Options::forTests()};
+    bool booted = false;
 };
 
 TEST_F(SharedEffects, TheVignetteTintsTheRimAndScalingPushesItOut) {
