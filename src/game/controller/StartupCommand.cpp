@@ -12,6 +12,9 @@
 #include "game/model/ProductsProxy.h"
 #include "game/model/backend/Backend.h"
 #include "game/modules/ModuleManager.h"
+#include "game/modules/game/GameModule.h"
+#include "game/modules/game/component/PlayerVarnSlider.h"
+#include "game/modules/game/powerup/SmallMummyPowerUp.h"
 #include "game/modules/intro/IntroModule.h"
 #include "game/modules/menu/MenuModule.h"
 #include "game/sound/AmbientRumble.h"
@@ -61,10 +64,12 @@ void StartupCommand::execute(framework::NoBody, Object*) {
     Globals::init(core()->stage(), core()->root());
     _appManager = make<AppManager>();
     Globals::setDeviceUID(readDeviceId());
+    core()->registerCommand<SmallMummyPowerUp>(Notification::ACTIVATE_SMALL_MUMMY);
     make<LocalStorageProxy>();
     make<AmbientSound>();
     make<AmbientRumble>();
     ostrel::OstrelUI::init(core()->stage(), core()->root());
+    GameModule::setPlayerType<PlayerVarnSlider>();
     Globals::tuning() = {
         .steps = 5, .speed = 0.061, .moveDuration = 0.27, .colMap = 1, .colMapVariation = 2};
 
@@ -113,6 +118,10 @@ void StartupCommand::addModules() {
     const auto modules = make<ModuleManager>();
     modules->addModule(make<IntroModule>());
     modules->addModule(make<MenuModule>());
+    const auto play = make<GameModule>();
+    modules->addModule(play);
+    _appManager->setPauseControls({play, [] { GameModule::instance()->pause(); }},
+                                  {play, &GameModule::resume});
 }
 
 void StartupCommand::fail(const std::string& cause) {

@@ -95,7 +95,8 @@ LevelSettings readSettings(JsonView json) {
                      .scarab = powerups["scarab"].whole(),
                      .hourglass = powerups["hourglass"].whole()},
         .fog = {fog["near"].number(), fog["far"].number(), readColor(fog["color"])},
-        .fogTop = {readColor(fogTop["color"]), fogTop["alpha"].number()},
+        .fogTop = {readColor(fogTop["color"]), fogTop["alpha"].number(),
+                   fogTop["playerLightRadius"].number(1), fogTop["playerLightAlpha"].number(1)},
         .ambient = readColor(json["ambient"])};
     if (json["time"].isText()) settings.time = readTime(json["time"].text());
     if (const JsonView mod = json["baseScoreMod"]; mod["active"].flag()) {

@@ -49,6 +49,9 @@ struct LevelSettings {
     struct FogTop {
         Rgb color;
         double alpha = 0;
+        /// The vignette's scale; with the dynamic overlay, the player's light in stage widths.
+        double playerLightRadius = 1;
+        double playerLightAlpha = 1;
     };
     struct Pillars {
         Rgb color;

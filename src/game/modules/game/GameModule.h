@@ -20,8 +20,8 @@ class Character;
 class ElementVO;
 class ExitEffect;
 class HUDMediator;
+class LevelAtmosphere;
 class LevelBuilder;
-class LevelFog;
 class NPC;
 class Player;
 
@@ -77,6 +77,8 @@ public:
     void removeFromNPCs(NPC* npc);
     void addToKillables(IKillable* killable);
     void removeFromKillables(IKillable* killable);
+    /// Puts a new creature on the board, at home at (x, z), and lists it.
+    void addCreature(NPC& creature, double x, double z);
 
     void tileEntered(ElementVO& tile, Character& character);
     /// `character` is null when a decoy vanishes from the tile.
@@ -127,7 +129,10 @@ private:
     void onTimeCritical();
     void checkExit();
     void disposeExitEffect();
+    /// False when the level was decided already: only its first end counts.
+    bool endPlay();
     void completeLevel();
+    void storeResult();
     void showSummary();
     void onTimeOver();
     void onPlayerDie();
@@ -137,6 +142,7 @@ private:
     Phase _phase = Phase::Idle;
     Ref<LevelProxy> _levelProxy;
     Ref<LevelBuilder> _builder;
+    Ref<LevelAtmosphere> _atmosphere;
     Ref<scene::Node> _level;
     Ref<scene::Node> _cameraPivot;
     Ref<Player> _player;

@@ -13,7 +13,7 @@ public:
     void triggerEnter(Visitor* character, ElementVO* triggerTile = nullptr) override;
 
 private:
-    void turn() override;
+    void turn(int direction) override;
     bool isBlocked(int direction) const;
     void launch(Visitor& visitor);
 };

@@ -21,8 +21,8 @@ public:
 protected:
     TurningTile(scene::MeshBatch& meshBatch, ElementVO& tile);
 
-    /// Acts on the present direction, which is new unless the tile has only just started.
-    virtual void turn() = 0;
+    /// Its time has come to face that way. The first turn is to the way that it already faces.
+    virtual void turn(int direction) = 0;
     /// Stopping has already cancelled every delayed call of the tile.
     virtual void onRunningChanged(bool) {}
 

@@ -55,8 +55,11 @@ protected:
 
     /// Puts figure and shadow on a spot of the board at once.
     void placeAt(double x, double z);
+    void keepShadowBelow() { placeAt(_component->x(), _component->z()); }
     /// Dead, without a shadow, and sliding to the middle of its tile.
     void startFalling();
+    /// Ends its tweens and delayed calls.
+    void stopMotion();
 
     Ref<scene::Node> _component;
     Ref<scene::Mesh> _mesh;

@@ -71,9 +71,6 @@ protected:
 
     void playWalkAnimation();
     void playIdleAnimation();
-    /// A particle effect on the ground, for so many seconds.
-    static void showEffect(Ref<scene::Node> particles, double x, double z, double duration,
-                           double scale = 1);
 
     Ref<IControls> _controls;
     Ref<FootSteps> _footSteps;
@@ -90,6 +87,7 @@ private:
     void grabWeight();
     void removeWeight();
     void setPace(double slowness);
+    void refreshGait();
 
     void grabTorch();
     void removeTorch();

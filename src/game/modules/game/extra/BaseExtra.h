@@ -8,6 +8,7 @@ namespace game {
 
 class BlobShadow;
 class FogGlow;
+class RotationComponent;
 
 /// Something that lies on a tile until the player walks onto it.
 class BaseExtra : public virtual IGameObject {
@@ -45,13 +46,10 @@ protected:
     std::string_view _sound;
 
 private:
-    double yaw() const { return _yaw; }
-    void setYaw(double degrees);
-
     Weak<scene::MeshBatch> _meshBatch;
     Ref<BlobShadow> _shadow;
     Ref<FogGlow> _fogGlow;
-    double _yaw = 0;
+    Ref<RotationComponent> _rotation;
     bool _collected = false;
 };
 

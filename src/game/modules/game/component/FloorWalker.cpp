@@ -1,0 +1,124 @@
+#include "game/modules/game/component/FloorWalker.h"
+
+#include "game/model/LevelProxy.h"
+#include "platform/base/Numbers.h"
+#include "platform/display/BitmapData.h"
+
+#include <glm/geometric.hpp>
+
+#include <limits>
+
+namespace game {
+
+namespace {
+
+constexpr double CELL = collision::CELL_SIZE;
+constexpr double PROBE_RADIUS = 5;  // pixels
+constexpr double PUSH = 0.1;
+constexpr int MAX_PUSHES = 10;
+constexpr int FARTHEST_ESCAPE = 2 * collision::CELL_SIZE;
+
+Point unitAt(double angle) {
+    return {std::cos(angle), std::sin(angle)};
+}
+
+}  // namespace
+
+Point FloorWalker::position() const {
+    return toBoard(_pixel);
+}
+
+void FloorWalker::setPosition(Point position) {
+    _pixel = CELL * Point{position.x - _level.minX() + 0.5,
+                          _level.height() - 0.5 - (position.y - _level.minY())};
+}
+
+void FloorWalker::step(Point direction, double distance) {
+    const double stride = CELL * distance;
+    if (isInWall()) {
+        direction = wayOut(direction);
+    } else if (!isFloor(_pixel + stride * direction)) {
+        direction = slide(direction, stride);
+    }
+    _pixel += stride * direction;
+}
+
+bool FloorWalker::isFloor(Point pixel) const {
+    if (pixel.x < 0 || pixel.y < 0) return false;
+    return _level.collisionMap()->getPixel(toInt(pixel.x), toInt(pixel.y)) != 0;
+}
+
+Point FloorWalker::toBoard(Point pixel) const {
+    return {pixel.x / CELL + _level.minX() - 0.5,
+            _level.height() - 0.5 + _level.minY() - pixel.y / CELL};
+}
+
+const ElementVO* FloorWalker::tileUnder(Point pixel) const {
+    const Point board = toBoard(pixel);
+    return _level.getTile(roundHalfUp(board.x), roundHalfUp(board.y));
+}
+
+// What is left of the direction along the wall, eased off it until the step ends on floor.
+Point FloorWalker::slide(Point direction, double stride) const {
+    const Point normal = wallNormal(direction);
+    Point along = direction - normal * glm::dot(direction, normal);
+    for (int pushes = 0; pushes <= MAX_PUSHES; ++pushes, along += PUSH * normal) {
+        // A step that gains no ground would be undone by the next, and he would tremble.
+        if (glm::dot(along, direction) <= 0) break;
+        if (isFloor(_pixel + stride * along)) return along;
+    }
+    return Point{0};
+}
+
+// The wall runs through the two points at which a small circle comes out of it.
+Point FloorWalker::wallNormal(Point direction) const {
+    const double ahead = std::atan2(direction.y, direction.x);
+    const Point left = firstFloorOnCircle(ahead, -1);
+    const Point right = firstFloorOnCircle(ahead, 1);
+    if (left == right) return -direction;
+    const Point tangent = glm::normalize(right - left);
+    const Point normal{-tangent.y, tangent.x};
+    return glm::dot(normal, direction) < 0 ? normal : -normal;
+}
+
+Point FloorWalker::firstFloorOnCircle(double angle, int sense) const {
+    Point probe{0};
+    for (int degrees = 1; degrees < 360; ++degrees) {
+        probe = glm::floor(_pixel + PROBE_RADIUS * unitAt(angle + toRadians(sense * degrees)));
+        if (isFloor(probe)) break;
+    }
+    return probe;
+}
+
+// The shortest of eight ways to floor, where one that the player steers along counts as far
+// shorter: a stone that rises under him as he crosses it lets him pass.
+Point FloorWalker::wayOut(Point preferred) const {
+    Point best{0};
+    double lowestCost = std::numeric_limits<double>::infinity();
+    for (int degrees = 0; degrees < 360; degrees += 45) {
+        const Point way = unitAt(toRadians(degrees));
+        const std::optional<int> distance = distanceToFloor(way);
+        if (!distance) continue;
+        const double cost = *distance * (1 - 0.9 * glm::dot(way, preferred));
+        if (cost < lowestCost) {
+            lowestCost = cost;
+            best = way;
+        }
+    }
+    return best;
+}
+
+// Nothing when the way leads over a gap, or into something that he is not in already.
+std::optional<int> FloorWalker::distanceToFloor(Point direction) const {
+    const ElementVO* start = tileUnder(_pixel);
+    for (int distance = 1; distance <= FARTHEST_ESCAPE; ++distance) {
+        const Point probe = _pixel + double(distance) * direction;
+        const ElementVO* tile = tileUnder(probe);
+        if (!tile || (tile != start && tile->blocking)) break;
+        // Two pixels more, so that a stride cannot carry him over a mere sliver of floor.
+        if (isFloor(probe) && isFloor(probe + 2.0 * direction)) return distance;
+    }
+    return std::nullopt;
+}
+
+}  // namespace game
