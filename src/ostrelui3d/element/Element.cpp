@@ -68,7 +68,6 @@ DisplayObject* Element::addChildAt(Ref<DisplayObject> child, int index) {
 DisplayObject* Element::insertChild(Ref<DisplayObject> child, int displayIndex, int listIndex) {
     if (!child) throw std::invalid_argument("an element cannot hold a null child");
     const Ref<Element> self = this;
-    const Weak<DisplayObject> added = child;
     if (!_disposed) {
         std::erase(_elements, child);
         _elements.insert(_elements.begin() + std::min<std::size_t>(listIndex, _elements.size()),
@@ -76,8 +75,7 @@ DisplayObject* Element::insertChild(Ref<DisplayObject> child, int displayIndex, 
         _contentContainer->addChildAt(child, displayIndex);
         invalidate();
     }
-    child.reset();
-    return added;
+    return child;
 }
 
 Ref<DisplayObject> Element::removeChild(DisplayObject* child, bool dispose) {

@@ -58,6 +58,12 @@ Fonts::Fonts() {
     FcConfigDestroy(config);
 }
 
+Fonts::~Fonts() {
+    // Pango does not let go of the configuration when the map ends.
+    if (!_context) return;
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context())), nullptr);
+}
+
 Fonts& Fonts::get() {
     return *theFonts;
 }

@@ -22,6 +22,7 @@ using PangoPointer = std::unique_ptr<T, PangoRelease>;
 class Fonts {
 public:
     Fonts();
+    ~Fonts();
     static Fonts& get();
 
     bool has(const std::string& name) const { return _faces.contains(name); }

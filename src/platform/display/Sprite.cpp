@@ -44,7 +44,6 @@ DisplayObject* Sprite::addChildAt(Ref<DisplayObject> child, int index) {
     }
 
     const Ref<Sprite> self = this;
-    const Weak<DisplayObject> added = child;
     // A listener that hears it leave may put it somewhere else again.
     while (child->_parent && child->_parent != this)
         child->removeFromParent();
@@ -55,8 +54,7 @@ DisplayObject* Sprite::addChildAt(Ref<DisplayObject> child, int index) {
         child->_parent = this;
         child->announceStage();
     }
-    child.reset();
-    return added;
+    return child;
 }
 
 Ref<DisplayObject> Sprite::removeChild(DisplayObject* child, bool dispose) {
