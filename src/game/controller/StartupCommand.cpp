@@ -12,6 +12,7 @@
 #include "game/model/ProductsProxy.h"
 #include "game/model/backend/Backend.h"
 #include "game/modules/ModuleManager.h"
+#include "game/modules/extro/ExtroModule.h"
 #include "game/modules/game/GameModule.h"
 #include "game/modules/game/component/PlayerVarnSlider.h"
 #include "game/modules/game/powerup/SmallMummyPowerUp.h"
@@ -122,6 +123,7 @@ void StartupCommand::addModules() {
     modules->addModule(play);
     _appManager->setPauseControls({play, [] { GameModule::instance()->pause(); }},
                                   {play, &GameModule::resume});
+    modules->addModule(make<ExtroModule>());
 }
 
 void StartupCommand::fail(const std::string& cause) {
