@@ -1,5 +1,8 @@
 #include "game/controller/PurchaseProductCommand.h"
 #include "game/model/DuvantaPayment.h"
+#include "game/view/canvas/component/Scene2D.h"
+#include "ostrelui3d/element/Element.h"
+#include "playtest/Game.h"
 #include "support/GameServices.h"
 
 #include <gmock/gmock.h>
@@ -167,6 +170,18 @@ TEST_F(PurchaseTest, AReportIsHeldBackFromAnUnsafeHost) {
     EXPECT_EQ(saved().gold, 350);
     EXPECT_EQ(pendingReports(), 1U);
     EXPECT_EQ(recordedPayments(), 0U);
+}
+
+TEST(PurchaseOnScreen, BlocksTheInterfaceUntilItEnds) {
+    playtest::Game game;
+    game.awaitStartScreen();
+    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"tombstep.gold.1"});
+    game.wait(0.1);
+    EXPECT_TRUE(game.shows("please_wait"));
+    EXPECT_FALSE(Globals::scene2D()->uiLayer()->touchable());
+    game.until("purchaseEnded");
+    EXPECT_FALSE(game.shows("please_wait"));
+    EXPECT_TRUE(Globals::scene2D()->uiLayer()->touchable());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/model/vo/ElementVO.h"
 
+#include "game/modules/game/actiontile/TriggerOverlay.h"
+
 namespace game {
 
 ElementVO::ElementVO(const TilePrototype& prototype)
@@ -25,7 +27,7 @@ void ElementVO::dispose() {
     actionTile.reset();
     extra.reset();
     smallMummy.reset();
-    triggerOverlay.reset();
+    if (triggerOverlay) std::exchange(triggerOverlay, nullptr)->dispose();
 }
 
 std::string ElementVO::toString() const {
