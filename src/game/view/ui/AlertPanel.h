@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/view/ui/BasePanel.h"
+
+namespace game {
+
+/// A message with an OK button, and perhaps one to cancel.
+class AlertPanel final : public BasePanel {
+public:
+    /// The texts are shown as they stand. Without a `cancelButton` there is only OK.
+    AlertPanel(std::string title, std::string info, std::string okButton,
+               std::string cancelButton = {}, bool hasCloseButton = true);
+    void dispose() override;
+
+    /// True for OK, before the panel starts to close. The close button gives no result.
+    Signal<bool> onResult;
+
+private:
+    void onInit() override;
+    Ref<ui::Button> makeAnswer(std::string text, bool result);
+
+    std::string _info;
+    Ref<ui::Text> _infoText;
+};
+
+}  // namespace game
