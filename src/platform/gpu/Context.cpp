@@ -153,7 +153,19 @@ void Context::draw(int first, int count, bool wideIndices, int instances) {
 }
 
 void Context::rehearse() {
-    if (fills()) glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    if (!_available || !_fillPixels) return;
+    if (!_rehearsalTarget) {
+        GLint bound = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        _rehearsalTarget =
+            make<Texture>(1, 1, nullptr, TextureOptions{.target = true, .depth = true});
+        glBindTexture(GL_TEXTURE_2D, bound);
+    }
+    // A software GPU compiles a shader again for each pixel format that it writes.
+    for (const Ref<Texture>& target : {_rehearsalTarget, _target}) {
+        setTarget(target);
+        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
+    }
 }
 
 void Context::beginFrame(glm::ivec2 windowSize, bool fillPixels) {

@@ -65,7 +65,8 @@ public:
     /// Triangles from the bound vertex array. `first` and `count` are in indices.
     void draw(int first, int count, bool wideIndices = false, int instances = 1);
     /// Draws one triangle of wide indices and does not count it. The caller keeps it out of sight:
-    /// it is only there to make the driver compile what the present state needs.
+    /// it is only there to make the driver compile what the present state needs, for the stage
+    /// and for target textures alike.
     void rehearse();
 
     /// Of the last whole frame.
@@ -91,6 +92,7 @@ private:
     glm::ivec2 _windowSize{0};
     Ref<Texture> _target;
     Ref<Texture> _scaledStage;
+    Ref<Texture> _rehearsalTarget;
     std::optional<DrawState> _state;
     std::map<std::string, Ref<Program>> _programs;
     Stats _stats;

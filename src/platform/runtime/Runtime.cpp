@@ -129,11 +129,11 @@ void Runtime::frame(double time, std::vector<std::uint8_t>* pixels) {
     Request::poll(_options.virtualClock);
     audio::Mixer::update();
     tween::tick(seconds);
-    guarded([] { stage().onEnterFrame.trigger(); });
+    guarded(+[] { stage().onEnterFrame.trigger(); });
 
     gpu::context().beginFrame(_window->size(), pixels || !_options.headless);
-    guarded([] { stage().onRender.trigger(); });
-    guarded([] { stage().onRenderOverlay.trigger(); });
+    guarded(+[] { stage().onRender.trigger(); });
+    guarded(+[] { stage().onRenderOverlay.trigger(); });
     if (pixels) *pixels = gpu::context().readStage();
     gpu::context().endFrame();
     if (!_options.headless) _window->present();

@@ -48,6 +48,8 @@ void DrawList::addMesh(const Mesh& mesh) {
     if (mesh._role != Node::Role::ScreenQuad) {
         const Box bounds = mesh.worldBounds();
         if (!_frustum.sees(bounds)) return;
+        // A figure just outside the picture would cost a software GPU all its vertices.
+        if (mesh.isSkinned() && !_frustum.sees(mesh.posedBounds())) return;
         // By the far side, so that the floor comes after what stands on it.
         depth = _frustum.depth(bounds.centre()) + glm::length(bounds.halfSize());
     }

@@ -38,9 +38,12 @@ Geometry::Geometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indi
     assert(_indices.size() % 3 == 0 && (!isSkinned() || _influences.size() == _vertices.size()));
     for (const Vertex& vertex : _vertices)
         _bounds.add(vertex.position);
-    for (const auto& [joints, weights] : _influences) {
-        const std::size_t highest = std::max({joints.x, joints.y, joints.z, joints.w});
-        _jointCount = std::max(_jointCount, highest + 1);
+    for (std::size_t i = 0; i < _influences.size(); ++i) {
+        const auto& [joints, weights] = _influences[i];
+        for (int k = 0; k < 4; ++k) {
+            if (joints[k] >= _jointBounds.size()) _jointBounds.resize(joints[k] + 1);
+            if (weights[k] > 0) _jointBounds[joints[k]].add(_vertices[i].position);
+        }
     }
 }
 

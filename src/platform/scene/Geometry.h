@@ -40,8 +40,8 @@ public:
     int indexCount() const { return static_cast<int>(_indices.size()); }
     const Box& bounds() const { return _bounds; }
     bool isSkinned() const { return !_influences.empty(); }
-    /// How many joints its skin must have.
-    std::size_t jointCount() const { return _jointCount; }
+    /// For each joint that its skin must have, about the vertices that it bends, at rest.
+    const std::vector<Box>& jointBounds() const { return _jointBounds; }
     /// How many lengths of `direction` along a ray it is first hit, from either side.
     std::optional<double> intersect(glm::dvec3 origin, glm::dvec3 direction) const;
 
@@ -66,7 +66,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
     std::vector<Influence> _influences;
-    std::size_t _jointCount = 0;
+    std::vector<Box> _jointBounds;
     Box _bounds;
     std::vector<Piece> _pieces;
     std::vector<std::uint32_t> _shownIndices;

@@ -113,6 +113,23 @@ Box Mesh::worldBounds() const {
     return bounds;
 }
 
+Box Mesh::posedBounds() const {
+    Box bounds;
+    for (std::size_t joint = 0; joint < _joints.size(); ++joint) {
+        Box bent;
+        for (const Surface& surface : _surfaces) {
+            const std::vector<Box>& boxes = surface.geometry->jointBounds();
+            if (joint < boxes.size()) bent.add(boxes[joint]);
+        }
+        if (!bent.empty()) bounds.add(bent.transformed(_joints[joint].bend()));
+    }
+    for (const Surface& surface : _surfaces) {
+        if (isSkinned() && surface.geometry->isSkinned()) continue;
+        bounds.add(surface.geometry->bounds().transformed(worldTransform()));
+    }
+    return bounds;
+}
+
 bool Mesh::inView() const {
     const Node* root = this;
     while (root->parent())

@@ -53,6 +53,8 @@ public:
     const Box& bounds() const { return _bounds; }
     /// In the world, with room for a skin to move.
     Box worldBounds() const;
+    /// Closer than the above, but it has the whole skeleton posed.
+    Box posedBounds() const;
     /// Whether it is in a scene whose camera sees any of its bounds.
     bool inView() const;
     /// How many lengths of `direction` along a ray in the world it is first hit, at rest.

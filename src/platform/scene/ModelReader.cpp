@@ -217,7 +217,8 @@ void ModelReader::readSkin(Mesh& mesh, Field skin) {
     const std::size_t count = skin["joints"].size();
     if (count == 0 || count > Mesh::MOST_JOINTS) skin["joints"].fail();
     for (const Surface& surface : mesh.surfaces()) {
-        if (surface.geometry->jointCount() > count) throw FormatError("a skin lacks a joint");
+        if (surface.geometry->jointBounds().size() > count)
+            throw FormatError("a skin lacks a joint");
     }
     const Field matrices = skin["inverseBindMatrices"];
     const std::vector<float> binds = matrices ? _file.floats(matrices, 16) : std::vector<float>{};

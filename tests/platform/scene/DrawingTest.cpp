@@ -298,7 +298,7 @@ TEST_F(Drawing, NothingIsCompiledOrUploadedOnceAFigureHasJoinedTheScene) {
     const auto costume = make<Material>("mat", std::vector<Ref<Filter>>{base, disguise, shield});
     const auto figure = card(costume);
     figure->setVisible(false);
-    steps(1);
+    shoot();
     const std::size_t objects = gpu::liveObjects();
     EXPECT_EQ(gpu::context().programCount(), 2u);
 
