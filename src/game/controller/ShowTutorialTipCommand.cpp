@@ -3,6 +3,7 @@
 #include "game/model/vo/ElementVO.h"
 #include "game/modules/game/component/Player.h"
 #include "game/modules/game/component/effect/TutorialMarkerManager.h"
+#include "game/modules/game/ui/hud/HUDMediator.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ void ShowTutorialTipCommand::execute(ElementVO* tile, Object*) {
 
     TutorialMarkerManager& arrows = *TutorialMarkerManager::instance();
     arrows.clearAllMarkers();
+    if (HUDMediator* hud = HUDMediator::instance())
+        hud->showMarker(clears ? "clear" : tip.uiMarker);
     if (clears) return;
     double delay = 0;
     for (ElementVO* linked : tile->links) {

@@ -1,8 +1,22 @@
 #include "ostrelui3d/gesture/TapGesture.h"
 
 #include "ostrelui3d/Ostrel2DUI.h"
+#include "platform/display/Sprite.h"
+#include "platform/runtime/Stage.h"
 
 namespace ostrelui3d {
+
+namespace {
+
+/// A touch goes on after another finger has opened a panel above it or dropped the curtain, and it
+/// is also ended when the window loses the focus. Neither makes a tap.
+bool stillTakesTaps(const display::DisplayObject* object) {
+    while (object && object->touchable())
+        object = object->displayParent();
+    return !object && runtime::stage().isActive();
+}
+
+}  // namespace
 
 TapGesture::TapGesture(display::DisplayObject* target)
     : TranslateGesture(target), _tolerance(Ostrel2DUI::getPixelSizeFromUnits(0.5)) {}
@@ -31,7 +45,7 @@ void TapGesture::touchEnded() {
 }
 
 void TapGesture::check() {
-    if (!_longTapFired && _travel <= _tolerance) triggerGestureSignal();
+    if (!_longTapFired && _travel <= _tolerance && stillTakesTaps(target())) triggerGestureSignal();
 }
 
 void TapGesture::onHeld() {

@@ -5,7 +5,7 @@
 
 namespace ostrelui3d {
 
-/// A touch that travels no more than half a unit.
+/// A touch that travels no more than half a unit, on a target that can still be touched.
 class TapGesture : public TranslateGesture {
 public:
     explicit TapGesture(display::DisplayObject* target = nullptr);

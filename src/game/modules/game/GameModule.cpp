@@ -14,6 +14,7 @@
 #include "game/modules/game/component/Player.h"
 #include "game/modules/game/component/creature/NPC.h"
 #include "game/modules/game/component/effect/TutorialMarkerManager.h"
+#include "game/modules/game/ui/hud/HUDMediator.h"
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/sound/Sound.h"
@@ -144,6 +145,7 @@ void GameModule::resetGameObjects() {
 void GameModule::startPlay() {
     ostrel::OstrelUI::root()->removeChildren();
     startCountdown();
+    _hudMediator = make<HUDMediator>();
     sendNotification(Notification::ACTIVATOR_TRIGGERED, _activators);
     setScore(0);
     _player->controls()->enable(_player->enabled() && !_player->isDead());
@@ -204,6 +206,7 @@ void GameModule::deactivate() {
     TutorialMarkerManager::instance()->dispose();
     AssetsProxy::instance()->clear3DAssetCache();
     clearScene();
+    disposeOf(_hudMediator);
     disposeOf(_levelProxy);
     Globals::scene3D()->freeMemory();
     framework::SoundFX::clearPool();

@@ -16,6 +16,9 @@
 #include "game/modules/game/board/LevelAtmosphere.h"
 #include "game/modules/game/component/Player.h"
 #include "game/modules/game/component/effect/ExitEffect.h"
+#include "game/modules/game/ui/death/Death1Panel.h"
+#include "game/modules/game/ui/death/Death2Panel.h"
+#include "game/modules/game/ui/summary/SummaryPanel.h"
 #include "game/sound/Sound.h"
 #include "game/view/canvas/MeshBatchManager.h"
 #include "game/view/canvas/component/Scene2D.h"
@@ -159,6 +162,7 @@ void GameModule::storeResult() {
 
 void GameModule::showSummary() {
     disposeExitEffect();
+    make<SummaryPanel>()->open();
 }
 
 void GameModule::onTimeOver() {
@@ -172,12 +176,16 @@ void GameModule::onPlayerDie() {
     showDeathPanel(DeathReason::Killed);
 }
 
-void GameModule::showDeathPanel([[maybe_unused]] DeathReason reason) {
+void GameModule::showDeathPanel(DeathReason reason) {
     if (!endPlay()) return;
     const int lifes = PlayerInfoProxy::instance()->addLife(-1);
     FlurryProxy::instance()->logEvent(
         "lifeLost",
         {{"lifes", lifes}, {"levelIndex", levelLabel()}, {"id", _levelProxy->currentLevel()->id}});
+    const auto openPanel = [lifes, number = static_cast<int>(reason)] {
+        lifes > 0 ? make<Death1Panel>(number)->open() : make<Death2Panel>(number)->open();
+    };
+    tween::delayedCall(1, {this, openPanel});
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/Notification.h"
 #include "game/controller/ApplySoundSettingsCommand.h"
 #include "game/model/PlayerInfoProxy.h"
+#include "game/modules/map/ui/CreditsPanel.h"
 #include "game/sound/Sound.h"
 #include "game/view/ui/Fader.h"
 #include "game/view/ui/Widgets.h"
@@ -52,7 +53,10 @@ SoundOptionButton::SoundOptionButton()
 PlayerNameOptionButton::PlayerNameOptionButton() : Button(plainStyle("options_namechange")) {}
 
 CreditsOptionButton::CreditsOptionButton() : Button(plainStyle("options_credits")) {
-    onTap.add([] { click(); });
+    onTap.add([] {
+        click();
+        make<CreditsPanel>();
+    });
 }
 
 ImprintOptionButton::ImprintOptionButton() : Button(plainStyle("impressum_button")) {

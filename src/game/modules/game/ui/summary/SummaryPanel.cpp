@@ -7,6 +7,7 @@
 #include "game/model/PlayerInfoProxy.h"
 #include "game/modules/game/ui/hud/component/HudButton.h"
 #include "game/modules/game/ui/summary/Star.h"
+#include "game/modules/map/MapModule.h"
 #include "game/sound/Sound.h"
 #include "game/view/canvas/CanvasMediator.h"
 #include "game/view/canvas/component/Scene2D.h"
@@ -261,7 +262,8 @@ void SummaryPanel::showButtons() {
     _panel->addChild(closeButton);
 }
 
-void SummaryPanel::goOn([[maybe_unused]] bool playNextLevel) {
+void SummaryPanel::goOn(bool playNextLevel) {
+    MapModule::setPlayNextLevel(playNextLevel);
     const int lastIndex = std::ssize(GameDataProxy::instance()->getLevelIDs()) - 1;
     if (PlayerInfoProxy::instance()->currentLevelIndex() == lastIndex) {
         leaveFor(ModuleName::EXTRO, Fader::MODE_LOADING_EXTRO);
