@@ -73,18 +73,16 @@ void unpack(const Bytes& packed, Job& job) {
 void writeChanged(const fs::path& folder, const Files& files) {
     for (auto file = files.begin(); file != files.end(); ++file) {
         const fs::path path = folder / file->first;
-        if (fs::exists(path) && readFile(path) == file->second) continue;
-
         const auto twin = std::find_if(files.begin(), file, [&](const auto& earlier) {
             return earlier.second == file->second;
         });
-        std::error_code noLink;
         if (twin != file) {
             fs::create_directories(path.parent_path());
             fs::remove(path);
-            fs::create_hard_link(folder / twin->first, path, noLink);
+            fs::create_symlink((folder / twin->first).lexically_relative(path.parent_path()), path);
+        } else if (fs::is_symlink(path) || !fs::exists(path) || readFile(path) != file->second) {
+            writeFile(path, file->second);
         }
-        if (twin == file || noLink) writeFile(path, file->second);
     }
 }
 
