@@ -17,6 +17,7 @@
 #include "game/modules/game/component/PlayerVarnSlider.h"
 #include "game/modules/game/powerup/SmallMummyPowerUp.h"
 #include "game/modules/intro/IntroModule.h"
+#include "game/modules/map/MapModule.h"
 #include "game/modules/menu/MenuModule.h"
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
@@ -119,6 +120,7 @@ void StartupCommand::addModules() {
     const auto modules = make<ModuleManager>();
     modules->addModule(make<IntroModule>());
     modules->addModule(make<MenuModule>());
+    modules->addModule(make<MapModule>());
     const auto play = make<GameModule>();
     modules->addModule(play);
     _appManager->setPauseControls({play, [] { GameModule::instance()->pause(); }},

@@ -15,6 +15,7 @@
 #include "game/modules/game/component/creature/NPC.h"
 #include "game/modules/game/component/effect/TutorialMarkerManager.h"
 #include "game/modules/game/ui/hud/HUDMediator.h"
+#include "game/modules/map/MapModule.h"
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/sound/Sound.h"
@@ -83,6 +84,7 @@ GameModule::PlayerType& GameModule::playerType() {
 void GameModule::activate(LevelProxy* data) {
     _levelProxy = data;
     _phase = Phase::Building;
+    MapModule::setPlayNextLevel(false);
     FlurryProxy::instance()->logEvent("levelStarted", {{"levelIndex", levelLabel()},
                                                        {"level", data->index + 1},
                                                        {"id", data->currentLevel()->id}});

@@ -18,6 +18,9 @@ public:
     void activate(LevelProxy* data) override;
     void deactivate() override;
 
+    /// Null while another screen shows.
+    MapComponent* component() const { return _component; }
+
     /// Whether the level started last was the newest one open; true before any. While it is, a
     /// plain visit begins with the fog drawing back.
     static bool lastPlayedLevelIsNew();

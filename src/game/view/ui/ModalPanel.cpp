@@ -62,8 +62,13 @@ Ref<HudButton> ModalPanel::makeCloseButton() {
 
 void ModalPanel::standBeside(Ref<Element> companion) {
     _panel->setAlignH(HAlign::NONE);
-    addChildAt(std::move(companion), 0);
-    setLayout(make<ostrelui3d::HorizontalEvenDistributionLayout>());
+    removeChild(_panel);
+    // A row of their own, so that whatever else joins the panel keeps its place.
+    const auto row = make<Element>();
+    row->setLayout(make<ostrelui3d::HorizontalEvenDistributionLayout>());
+    row->addChild(std::move(companion));
+    row->addChild(_panel);
+    addChild(row);
 }
 
 void ModalPanel::slideIn(double duration) {

@@ -6,6 +6,7 @@
 #include "game/model/PlayerInfoProxy.h"
 #include "game/model/Utf8.h"
 #include "game/modules/ModuleManager.h"
+#include "game/modules/map/ui/BuyPlayerPanel.h"
 #include "game/view/canvas/CanvasMediator.h"
 #include "game/view/ui/AlertPanel.h"
 #include "ostrelui3d/Ostrel2DUI.h"
@@ -112,7 +113,9 @@ void Death2Panel::leave() {
     leaveFor(ModuleName::MAP);
 }
 
-void Death2Panel::buyLife() {}
+void Death2Panel::buyLife() {
+    openDialog(*make<BuyPlayerPanel>());
+}
 
 void Death2Panel::invite() {
     const auto alert =

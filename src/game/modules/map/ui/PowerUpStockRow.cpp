@@ -1,0 +1,57 @@
+#include "game/modules/map/ui/PowerUpStockRow.h"
+
+#include "game/model/PlayerInfoProxy.h"
+#include "game/modules/game/ui/hud/component/HudButton.h"
+#include "ostrelui3d/Ostrel2DUI.h"
+#include "ostrelui3d/layout/HorizontalLayout.h"
+
+#include <fmt/format.h>
+
+namespace game {
+
+using ostrelui3d::HorizontalLayout;
+
+PowerUpStockRow::PowerUpStockRow()
+    : _title(ui::label(ui::caps("my_power_ups"), 40)), _row(make<Element>()) {
+    const int margin = ostrelui3d::Ostrel2DUI::getPixelSizeFromUnits(0.25);
+    setTouchable(false);
+    ui::align(*_title, ui::HAlign::RIGHT, ui::VAlign::TOP);
+    _title->setMarginRight(margin);
+    addChild(_title);
+
+    _row->setLayout(
+        make<HorizontalLayout>(0, 0, ui::VAlign::NONE, HorizontalLayout::RIGHT_TO_LEFT));
+    _row->setAlignH(ui::HAlign::RIGHT);
+    _row->setMarginRight(margin);
+    _row->setY(_title->height());
+    addChild(_row);
+
+    for (const PowerUpType type : POWER_UP_LIST) {
+        const auto icon = make<HudButton>(fmt::format("powerup_{}", keyOf(type)));
+        icon->setScale(0.55);
+        icon->setIgnoreCount(true);
+        icon->addCounter();
+        _row->addChild(icon);
+        ui::fixHeight(*_row, icon->height());
+        _icons[type] = icon;
+    }
+}
+
+PowerUpStock PowerUpStockRow::storedStock() {
+    PowerUpStock stock;
+    for (const PowerUpType type : POWER_UP_LIST)
+        stock[type] = PlayerInfoProxy::instance()->progression().count(type);
+    return stock;
+}
+
+void PowerUpStockRow::show(const PowerUpStock& stock) {
+    _title->setVisible(false);
+    for (const auto& [type, icon] : _icons) {
+        icon->setCount(stock.contains(type) ? stock.at(type) : 0);
+        icon->setVisible(icon->count() > 0);
+        if (icon->visible()) _title->setVisible(true);
+    }
+    _row->invalidate();
+}
+
+}  // namespace game
