@@ -24,7 +24,11 @@ Node bat() {
         {blend(0.06f, {egg({0, 0, 0}, {0.19f, 0.16f, 0.36f}), ball({0, 0.05f, 0.38f}, 0.17f),
                        rod({0.09f, 0.12f, 0.42f}, {0.17f, 0.28f, 0.66f}, 0.08f, 0.02f).mirrored()}),
          Coat{0x988898}.with(ball({0.08f, 0.12f, 0.52f}, 0.05f).mirrored(), 0xffffff)});
-    return Cast{figure, {260, 128}}.still();
+    Node model = Cast{figure, {260, 128}}.still();
+    // It flies between the camera and the board, and must not hide a tile.
+    for (bake::Surface& surface : model.surfaces)
+        surface.mesh.scale(0.62f);
+    return model;
 }
 
 const StatueRecipe recipe{"bat", bat};

@@ -42,15 +42,17 @@ TextureRef risingRays() {
 // The game hangs the flat glows and markers well above the floor, where they would seem to belong
 // to the tile behind; their meshes reach back down.
 
+/// A sun with its rays: on a pressed plate and, three times as large, over an angry Anubis.
 Model activePlate(Job&) {
-    const TextureRef lit = sprite::shaped(96, [](vec2 p) {
-        const float edge = roundedSquare(p, 0.66f, 0.14f);
-        const float rim = inside(std::abs(edge) - 0.03f, 0.035f);
-        const float halo = 0.5f * inside(std::abs(edge) - 0.02f, 0.3f);
-        const vec3 color = glm::mix(rgb(0xffb400), rgb(0xfff4b0), rim);
-        return vec4{color, std::max({rim, halo * 1.6f, 0.85f * inside(edge)})};
+    const TextureRef lit = sprite::shaped(160, [](vec2 p) {
+        const float radius = glm::length(p);
+        const float ring = inside(std::abs(radius - 0.5f) - 0.025f, 0.03f);
+        const float spoke = std::pow(0.5f + 0.5f * std::cos(12 * std::atan2(p.y, p.x)), 2.0f);
+        const float reach = glm::mix(0.72f, 0.97f, spoke);
+        const float rays = 0.9f * (1 - glm::smoothstep(0.5f, reach, radius));
+        return vec4{glm::mix(rgb(0xffb400), rgb(0xfff4b0), ring), std::max(ring, rays)};
     });
-    return single("active", plane(vec2{1.14f}).move({0, -0.1f, 0}), sprite::overlay(additive, lit));
+    return single("active", disc(0.62f, 12).move({0, -0.135f, 0}), sprite::overlay(additive, lit));
 }
 
 Model dangerMarker(Job&) {

@@ -66,14 +66,17 @@ const ModelRecipe pickups[]{
                {.faceSize = 64, .shadowSide = 0.75f, .turns = true}),
 };
 
-const ModelRecipe torchRecipe{"torch0",
-                              [](Job& job) {
-                                  Model model =
-                                      prop(job, torch, {.faceSize = 32, .shadowSide = 0.9f});
-                                  model.add("ref", {.position = {0, 0.42f, 0}});
-                                  return model;
-                              },
-                              {FACES, PALETTE, "tools/bake/picture"}};
+/// Larger than life, so that the handle shows below the flames.
+Model thrownTorch(Job& job) {
+    constexpr float size = 1.4f;
+    Model model = prop(job, torch, {.faceSize = 32, .shadowSide = 0.9f});
+    for (Surface& surface : model.find("mesh").surfaces)
+        surface.mesh.scale(size);
+    model.add("ref", {.position = {0, 0.46f * size, 0}});
+    return model;
+}
+
+const ModelRecipe torchRecipe{"torch0", thrownTorch, {FACES, PALETTE, "tools/bake/picture"}};
 
 }  // namespace
 
