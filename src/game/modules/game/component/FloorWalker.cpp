@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <array>
 #include <limits>
 
 namespace game {
@@ -16,6 +17,13 @@ constexpr double CELL = collision::CELL_SIZE;
 constexpr double PROBE_RADIUS = 5;  // pixels
 constexpr double PUSH = 0.1;
 constexpr int MAX_PUSHES = 10;
+/// Shares of a full stride that a slide gains along the stick's direction.
+constexpr double HELD_UP = 0.25;
+constexpr double NO_GAIN = 0.004;
+/// An opening is found this many pixels to either side, if it is that many deep.
+constexpr int SIDESTEP_REACH = 8;
+constexpr double OPENING_DEPTH = 4;
+constexpr double SIDESTEP_SPEED = 0.7;
 constexpr int FARTHEST_ESCAPE = 2 * collision::CELL_SIZE;
 
 Point unitAt(double angle) {
@@ -38,7 +46,9 @@ void FloorWalker::step(Point direction, double distance) {
     if (isInWall()) {
         direction = wayOut(direction);
     } else if (!isFloor(_pixel + stride * direction)) {
-        direction = slide(direction, stride);
+        const Point along = slide(direction, stride);
+        const bool isHeldUp = glm::dot(along, direction) < HELD_UP;
+        direction = isHeldUp ? sidestep(direction, stride).value_or(along) : along;
     }
     _pixel += stride * direction;
 }
@@ -64,10 +74,27 @@ Point FloorWalker::slide(Point direction, double stride) const {
     Point along = direction - normal * glm::dot(direction, normal);
     for (int pushes = 0; pushes <= MAX_PUSHES; ++pushes, along += PUSH * normal) {
         // A step that gains no ground would be undone by the next, and he would tremble.
-        if (glm::dot(along, direction) <= 0) break;
+        if (glm::dot(along, direction) <= NO_GAIN) break;
         if (isFloor(_pixel + stride * along)) return along;
     }
     return Point{0};
+}
+
+// Someone who only just misses a corridor, or clips a corner, means to get past it.
+std::optional<Point> FloorWalker::sidestep(Point direction, double stride) const {
+    std::array<Point, 2> sides{{{-direction.y, direction.x}, {direction.y, -direction.x}}};
+    for (int distance = 1; distance <= SIDESTEP_REACH; ++distance) {
+        for (Point& side : sides) {
+            const Point aside = _pixel + double(distance) * side;
+            if (!isFloor(aside)) side = Point{0};
+            if (side == Point{0} || !isFloor(aside + stride * direction) ||
+                !isFloor(aside + OPENING_DEPTH * direction))
+                continue;
+            const Point way = side * std::min(SIDESTEP_SPEED, distance / stride);
+            if (isFloor(_pixel + stride * way)) return way;
+        }
+    }
+    return std::nullopt;
 }
 
 // The wall runs through the two points at which a small circle comes out of it.
