@@ -52,7 +52,8 @@ Model activePlate(Job&) {
         const float rays = 0.9f * (1 - glm::smoothstep(0.5f, reach, radius));
         return vec4{glm::mix(rgb(0xffb400), rgb(0xfff4b0), ring), std::max(ring, rays)};
     });
-    return single("active", disc(0.62f, 12).move({0, -0.135f, 0}), sprite::overlay(additive, lit));
+    return single("active", disc(0.62f, 12).move({0, -0.135f, -0.11f}),
+                  sprite::overlay(additive, lit));
 }
 
 Model dangerMarker(Job&) {

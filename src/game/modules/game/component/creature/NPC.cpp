@@ -124,6 +124,9 @@ void NPC::appearAtHome() {
     tween::killTweensOf(_component);
     _component->resetTransform();
     _mesh->resetTransform();
+    // It may have died since it last stood here.
+    if (!_component->parent()) GameModule::instance()->level()->addChild(_component);
+    addShadow();
     standOn(*_startTile);
     setVisible(true);
     playClip("idle", 0);

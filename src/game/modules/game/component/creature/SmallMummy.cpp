@@ -30,7 +30,6 @@ SmallMummy::SmallMummy() : NPC(AssetsProxy::instance()->getSmallMummy(), CLIPS, 
 void SmallMummy::init(ElementVO& tile) {
     tile.smallMummy = this;
     GameModule::instance()->addToGameObjects(this);
-    GameModule::instance()->level()->addChild(_component);
     init(tile.tileX, tile.tileY);
     _shadow->setScaleX(0.5);
     appearAtHome();
