@@ -2,7 +2,6 @@
 #include "game/Globals.h"
 #include "platform/gpu/Context.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/Tween.h"
 #include "support/Level.h"
 #include "support/Stick.h"
 
@@ -45,7 +44,8 @@ void walkStep(benchmark::State& state, bool againstWall) {
 BENCHMARK_CAPTURE(walkStep, open, false);
 BENCHMARK_CAPTURE(walkStep, wall, true);
 
-/// The slowest step of building a large level, and the draws of the finished board.
+/// The slowest frame of building a large level, uploads included, and the draws of the finished
+/// board.
 void slowestBuildStep(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Level level{"S ."};
@@ -53,13 +53,13 @@ void slowestBuildStep(benchmark::State& state) {
     for (auto _ : state) {
         level.play().deactivate();
         level.play().activate(make<LevelProxy>(document));
-        // The steps are delayed calls that count frames.
         std::chrono::duration<double> slowest{0};
         for (int frame = 0; frame < 200; ++frame) {
             const auto start = Clock::now();
-            tween::tick(0);
+            level.step();
             slowest = std::max<std::chrono::duration<double>>(slowest, Clock::now() - start);
         }
+        if (!level.play().level()->getChildByName("board")) state.SkipWithError("not built");
         state.SetIterationTime(slowest.count());
     }
     level.wait(6);

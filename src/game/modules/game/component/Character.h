@@ -68,9 +68,9 @@ protected:
     Ref<BlobShadow> _shadow;
     Weak<LevelProxy> _levelProxy;
 
-    Weak<ElementVO> _currentTile;
-    Weak<ElementVO> _targetTile;  ///< of a flight
-    double _dirX = 0;             ///< as the controls last gave it
+    Ref<ElementVO> _currentTile;
+    Ref<ElementVO> _targetTile;  ///< of a flight
+    double _dirX = 0;            ///< as the controls last gave it
     double _dirY = 0;
     int _moveDirX = 0;
     int _moveDirY = 0;

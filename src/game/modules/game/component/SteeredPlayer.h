@@ -49,7 +49,7 @@ private:
     void fallTowards(double x, double z, double duration, Ease ease);
     void endTeleport();
 
-    Weak<ElementVO> _oldTile;
+    Ref<ElementVO> _oldTile;
     bool _enabledOnLanding = true;
 };
 
