@@ -11,10 +11,12 @@ using namespace bake;
 
 namespace {
 
+/// It looks half a tile past the explorer, since he and the HUD hide what lies up the screen.
 Model cameraRig(Job&) {
     Model model;
     Node& pivot = model.add("camera_pivot");
-    pivot.add("main_camera", {CAMERA_POSITION, euler({CAMERA_PITCH, 0, 0})}).camera = Camera{};
+    pivot.add("main_camera", {CAMERA_POSITION, euler({CAMERA_PITCH - 1, 0, 0})}).camera =
+        Camera{.zoom = 0.26f};
     return model;
 }
 
