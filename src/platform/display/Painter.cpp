@@ -153,22 +153,40 @@ void Painter::add(const PaintState& state, const Piece& piece) {
                         (!texture || texture->content() == Texture::Content::Opaque);
     const bool alone = (opaque || !texture) &&
                        seen.width * seen.height >= LARGE_SHARE * _viewport.width * _viewport.height;
-    if (alone || state.blend != _run.blend || state.clip != _run.clip ||
-        (pixels && _run.texture && pixels != _run.texture) ||
-        _vertices.size() == QUADS_PER_DRAW * 4) {
-        flush();
-    }
+    if (alone) flush();
 
-    if (pixels) _run.texture = pixels;
-    _run.blend = state.blend;
-    _run.clip = state.clip;
-    _run.opaque &= opaque;
-    _run.mixed |= !pixels || Vec3{state.color.offset} != Vec3{0};
-    addVertices(state, matrix, piece);
+    Run& run = runFor(state, pixels, seen);
+    if (pixels) run.texture = pixels;
+    run.opaque &= opaque;
+    run.mixed |= !pixels || Vec3{state.color.offset} != Vec3{0};
+    run.covered = run.covered.united(seen);
+    addVertices(run, state, matrix, piece);
     if (alone) flush();
 }
 
-void Painter::addVertices(const PaintState& state, const Matrix& matrix, const Piece& piece) {
+Painter::Run& Painter::runFor(const PaintState& state, const gpu::Texture* pixels,
+                              const Rect& seen) {
+    for (std::size_t i = _waitingRuns; i-- > 0;) {
+        Run& run = _runs[i];
+        if (run.blend == state.blend && run.clip == state.clip &&
+            (!pixels || !run.texture || pixels == run.texture) &&
+            run.vertices.size() < QUADS_PER_DRAW * 4) {
+            return run;
+        }
+        if (run.covered.intersects(seen)) break;
+    }
+
+    if (_waitingRuns == _runs.size()) flush();
+    Run& run = _runs[_waitingRuns++];
+    run = {.blend = state.blend,
+           .clip = state.clip,
+           .covered = seen,
+           .vertices = std::move(run.vertices)};
+    return run;
+}
+
+void Painter::addVertices(Run& run, const PaintState& state, const Matrix& matrix,
+                          const Piece& piece) {
     const glm::dvec4 color = piece.color * state.color.multiplier;
     Vec3 multiplier{color};
     Vec3 offset = Vec3{state.color.offset} / 255.0;
@@ -189,33 +207,37 @@ void Painter::addVertices(const PaintState& state, const Matrix& matrix, const P
     for (const Point corner : {Point{0, 0}, Point{1, 0}, Point{0, 1}, Point{1, 1}}) {
         const Point local{area.x + corner.x * area.width, area.y + corner.y * area.height};
         const Point place = (transformed(matrix, local) / size * 2.0 - 1.0) * flip;
-        _vertices.push_back({{place, uv.x + corner.x * uv.width, uv.y + corner.y * uv.height},
-                             {multiplier * color.a, color.a},
-                             {offset * color.a, piece.texture ? 0 : 1}});
+        run.vertices.push_back({{place, uv.x + corner.x * uv.width, uv.y + corner.y * uv.height},
+                                {multiplier * color.a, color.a},
+                                {offset * color.a, piece.texture ? 0 : 1}});
     }
 }
 
 void Painter::flush() {
-    const Run run = std::exchange(_run, {});
-    gpu::Context& context = gpu::context();
-    if (!_vertices.empty() && context.isAvailable()) {
-        if (!_vertexArray) createBuffers();
-        program(!run.texture ? PLAIN : run.mixed ? MIXED : TEXTURED).use();
-        if (run.texture) run.texture->bind();
-        context.setState({.blend = run.opaque ? gpu::Blend::Opaque : run.blend});
-
-        Rect scissor = run.clip;
-        if (!context.target()) scissor.y = _viewport.height - scissor.bottom();
-        context.setScissor(scissor == _viewport ? std::nullopt : std::optional(scissor));
-
-        glBindVertexArray(_vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
-                     _vertices.data(), GL_STREAM_DRAW);
-        context.draw(0, static_cast<int>(_vertices.size() / 4 * 6));
-        glBindVertexArray(0);
+    for (Run& run : std::span{_runs}.first(std::exchange(_waitingRuns, 0))) {
+        if (gpu::context().isAvailable()) submit(run);
+        run.texture.reset();
+        run.vertices.clear();
     }
-    _vertices.clear();
+}
+
+void Painter::submit(const Run& run) {
+    gpu::Context& context = gpu::context();
+    if (!_vertexArray) createBuffers();
+    program(!run.texture ? PLAIN : run.mixed ? MIXED : TEXTURED).use();
+    if (run.texture) run.texture->bind();
+    context.setState({.blend = run.opaque ? gpu::Blend::Opaque : run.blend});
+
+    Rect scissor = run.clip;
+    if (!context.target()) scissor.y = _viewport.height - scissor.bottom();
+    context.setScissor(scissor == _viewport ? std::nullopt : std::optional(scissor));
+
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
+                 run.vertices.data(), GL_STREAM_DRAW);
+    context.draw(0, static_cast<int>(run.vertices.size() / 4 * 6));
+    glBindVertexArray(0);
 }
 
 void Painter::createBuffers() {

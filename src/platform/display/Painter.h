@@ -26,6 +26,8 @@ struct PaintState {
 
 /// Turns trees into draws: one for each run of quads with the same texture, blend and clip.
 ///
+/// A quad also joins an earlier run when it overlaps nothing painted since, so a row of labelled
+/// pictures costs one draw for the pictures and one for each label.
 /// Plain quads join whatever run they fall in. Only a large one that is plain or opaque is drawn
 /// by itself, because without a GPU its pixels cost far more than a draw does.
 class Painter {
@@ -67,18 +69,22 @@ private:
         Rect clip;
         bool opaque = true;
         bool mixed = false;
+        Rect covered;
+        std::vector<Vertex> vertices;
     };
 
     void paintAt(DisplayObject& object, const Matrix& transform, const PaintState& parent);
     void add(const PaintState& state, const Piece& piece);
-    void addVertices(const PaintState& state, const Matrix& matrix, const Piece& piece);
+    Run& runFor(const PaintState& state, const gpu::Texture* pixels, const Rect& seen);
+    void addVertices(Run& run, const PaintState& state, const Matrix& matrix, const Piece& piece);
     void aimAt(gpu::Texture* target);
     void flush();
+    void submit(const Run& run);
     void createBuffers();
     gpu::Program& program(Shading shading);
 
-    std::vector<Vertex> _vertices;
-    Run _run;
+    std::array<Run, 32> _runs;  // the first few wait to be drawn; all keep their memory
+    std::size_t _waitingRuns = 0;
     Rect _viewport;
     gpu::Handle _vertexArray;
     gpu::Handle _vertexBuffer;

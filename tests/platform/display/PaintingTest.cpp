@@ -99,6 +99,22 @@ TEST(Painting, DrawsOnceForEachRunOfATextureAndNeverTheUnseen) {
     EXPECT_EQ(gpu::context().stats().draws, 1);
 }
 
+TEST(Painting, JoinsAnEarlierRunOnlyWhereTheOrderCannotBeSeen) {
+    Screen2D screen;
+    const auto plate = Texture::fromBitmapData(*make<BitmapData>(20, 20, false, 0xFFFF0000));
+    const auto label = Texture::fromBitmapData(*make<BitmapData>(10, 10, false, 0xFF00FF00));
+    for (const double x : {0, 30, 60}) {
+        screen.add<Image>(plate)->setX(x);
+        screen.add<Image>(label)->setX(x);
+    }
+    screen.runtime.step();
+    EXPECT_EQ(gpu::context().stats().draws, 2);
+
+    screen.add<Image>(plate)->setX(60);
+    EXPECT_EQ(boxOf(*screen.shot(), 0x00FF00), (Rect{0, 0, 40, 10}));
+    EXPECT_EQ(gpu::context().stats().draws, 3);
+}
+
 TEST(Painting, ARenderTextureKeepsWhatWasDrawnTheRightWayUp) {
     Screen2D screen;
     const auto canvas = make<RenderTexture>(40, 40);

@@ -8,6 +8,7 @@ AlertPanel::AlertPanel(std::string title, std::string info, std::string okButton
       _info(std::move(info)),
       _infoText(ui::paragraph(74, Styles::HIGHLIGHT_COLOR)) {
     _title->setText(std::move(title));
+    _title->setMarginTop(0);
     _closeButton->setVisible(hasCloseButton);
     ui::setArea(*_content, {0.1, 0.12, 0.8, 0.8});
     _content->addChild(_infoText);

@@ -13,6 +13,7 @@ BasePanel::BasePanel(std::string_view panelName, std::string group)
       _group(std::move(group)) {
     _closeButton->onTap.once({this, [this] { close(); }});
     _panel->addChild(_closeButton);
+    _title->setMarginTop(toInt(0.02 * _panel->height()));  // clear of the wings on the frame
     _content->addChild(_title);
 }
 

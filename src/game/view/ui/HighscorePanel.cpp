@@ -38,7 +38,7 @@ HighscorePanel::HighscorePanel(bool hasOwnRankLabel)
     const int spacing = toInt(5 * ostrelui3d::Ostrel2DUI::scaleFactor());
     _rows->setScrollHEnabled(false);
     _rows->setLayout(make<ostrelui3d::VerticalLayout>(spacing, 0, HAlign::CENTER));
-    ui::setArea(*_rows, {0.12, 0.13, 0.72, hasOwnRankLabel ? 0.68 : 0.78});
+    ui::setArea(*_rows, {0.14, 0.13, 0.72, hasOwnRankLabel ? 0.68 : 0.78});
     ui::addPlate(*_rows, 0x000000, 0.1);
     addChild(_rows);
 
@@ -102,14 +102,13 @@ void HighscorePanel::addRows(const Highscores& highscores) {
 }
 
 void HighscorePanel::addOwnRow(const Standing& standing, std::string_view labelKey) {
-    const int rank = std::clamp(standing.rank, 0, std::numeric_limits<int>::max() - 1);
     const auto row = make<HighscoreEntry>();
-    row->init(rank + 1, ui::caps(labelKey), standing.score, true);
+    row->init(standing.rank + 1, ui::caps(labelKey), standing.score, true);
     ui::centreAt(*row, 0.82);
     row->setVisible(true);
     row->activate();
     addChild(row);
-    if (rank < SPARKLING_PLACES) make<Flare>(*row)->start();
+    if (standing.rank < SPARKLING_PLACES) make<Flare>(*row)->start();
 }
 
 void HighscorePanel::run(double) {

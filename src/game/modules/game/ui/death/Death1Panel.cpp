@@ -10,9 +10,9 @@
 namespace game {
 
 Death1Panel::Death1Panel(int reason)
-    : DeathPanel(reason, {0.12, 0.11, 0.74, 0.77}), _lifesText(ui::label("", 75)) {
+    : DeathPanel(reason, {0.13, 0.11, 0.74, 0.77}), _lifesText(ui::label("", 75)) {
     const auto lifes = ui::picture("lifes");
-    ui::placeAt(*_lifesText, 0.1, 0.65);
+    ui::centreAt(*_lifesText, 0.65);
     lifes->addChild(_lifesText);
     showLifes();
     _content->addChild(lifes);

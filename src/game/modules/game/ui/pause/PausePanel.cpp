@@ -21,7 +21,9 @@ void PausePanel::dispose() {
 }
 
 Ref<ui::Element> PausePanel::makeGiveUpBox() {
-    ui::Children parts{ui::label(ui::caps("surrender"), 65, 0xFF771C)};
+    const auto warning = ui::label(ui::caps("surrender"), 65, 0xFF771C);
+    warning->setMarginTop(toInt(0.2 * warning->height()));
+    ui::Children parts{warning};
     if (PlayerInfoProxy::instance()->lifes() > 1)
         parts.push_back(makeGiveUpButton("replay", onReplay));
     parts.push_back(makeGiveUpButton("back_to_map", onBackToMap));

@@ -32,7 +32,7 @@ std::string withNumber(std::string_view key, int number) {
 }  // namespace
 
 SummaryPanel::SummaryPanel()
-    : ModalPanel("big_panel", {0.12, 0.11, 0.74, 0.77}),
+    : ModalPanel("big_panel", {0.13, 0.11, 0.74, 0.77}),
       _starScores(LevelProxy::instance()->getStarScores()),
       _highscorePanel(make<HighscorePanel>()),
       _stars{make<Star>(), make<Star>(), make<Star>()} {

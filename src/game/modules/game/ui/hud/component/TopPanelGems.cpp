@@ -25,7 +25,7 @@ TopPanelGems::TopPanelGems()
       _flash(make<ButtonFlash>(this)) {
     ui::align(*_label, ui::HAlign::FACTOR, ui::VAlign::CENTER);
     _label->setXPosFactor(0.4);
-    _label->setMarginBottom(toInt(0.1 * height()));
+    _label->setMarginBottom(toInt(0.05 * height()));
     addChild(_label);
     show(0);
     _subscriptions.add(Notification::TREASURE_COLLECTED,
