@@ -129,7 +129,7 @@ Mesh falcon(FaceAtlas& atlas) {
 const ModelRecipe traps[]{
     propRecipe("spiketrap", spikes, {.cells = 1, .faceSize = 8, .shadowSide = 0.55f}),
     propRecipe("trapdoor", trapDoor),
-    propRecipe("blocker", blocker, {.shadowSide = 0.75f}),
+    propRecipe("blocker", blocker, {.shadowSide = 0.75f, .turns = true}),
     propRecipe("jumppad", jumpPad, {.grain = 0.5f, .turns = true}),
     propRecipe("board", plank, {.cells = 1}),
     propRecipe("ball", ball, {.cells = 1, .faceSize = 256, .shadowSide = 1}),

@@ -186,7 +186,7 @@ Ref<IActionTile> LevelBuilder::createActionTile(ElementVO& tile) {
     if (id == ActionTileID::TRAP_DOOR)
         return make<TrapDoor>(batch(id, assets().getTrapDoor(), ROTATING), tile);
     if (id == ActionTileID::BLOCKER)
-        return make<Blocker>(batch(id, assets().getBlocker(), UPRIGHT), tile);
+        return make<Blocker>(batch(id, assets().getBlocker(), ROTATING), tile);
     if (id == ActionTileID::JUMP_PAD)
         return make<JumpPad>(batch(id, assets().getJumpPad(), ROTATING), tile);
     if (id == ActionTileID::BOARD_TRAP)
