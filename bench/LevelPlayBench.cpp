@@ -2,6 +2,7 @@
 #include "game/Globals.h"
 #include "platform/gpu/Context.h"
 #include "platform/scene/Scene.h"
+#include "platform/tween/Tween.h"
 #include "support/Level.h"
 #include "support/Stick.h"
 
@@ -44,9 +45,9 @@ void walkStep(benchmark::State& state, bool againstWall) {
 BENCHMARK_CAPTURE(walkStep, open, false);
 BENCHMARK_CAPTURE(walkStep, wall, true);
 
-/// The slowest frame of building a large level, uploads included, and the draws of the finished
-/// board.
-void slowestBuildStep(benchmark::State& state) {
+/// The slowest step of building a large level, and the draws of the finished board. The steps are
+/// delayed calls; the whole frame adds the decoding and uploading of what a step has brought.
+void slowestBuildStep(benchmark::State& state, bool wholeFrame) {
     using Clock = std::chrono::steady_clock;
     Level level{"S ."};
     const LevelDocument document = LevelDocument::parse(Level::document(largeBoard()));
@@ -56,7 +57,7 @@ void slowestBuildStep(benchmark::State& state) {
         std::chrono::duration<double> slowest{0};
         for (int frame = 0; frame < 200; ++frame) {
             const auto start = Clock::now();
-            level.step();
+            wholeFrame ? level.step() : tween::tick(0);
             slowest = std::max<std::chrono::duration<double>>(slowest, Clock::now() - start);
         }
         if (!level.play().level()->getChildByName("board")) state.SkipWithError("not built");
@@ -66,6 +67,13 @@ void slowestBuildStep(benchmark::State& state) {
     state.counters["tiles"] = double(document.tiles.size());
     state.counters["draws"] = gpu::context().stats().draws;
 }
-BENCHMARK(slowestBuildStep)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowestBuildStep, alone, false)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowestBuildStep, withUploads, true)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
