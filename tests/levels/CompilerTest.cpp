@@ -76,13 +76,13 @@ TEST(LevelCompiler, ShrinksABoardToAMiniatureThatKeepsItsCreature) {
 
     std::multiset<std::string> ids;
     for (const json& tile : miniature["tiles"]) {
-        EXPECT_LE(std::abs(tile["x"].get<int>()), 3);
+        EXPECT_LE(std::abs(tile["x"].get<int>()), 2);
         EXPECT_LE(std::abs(tile["y"].get<int>()), 2);
         ids.insert(tile.value("extra", tile["id"].get<std::string>()));
     }
     EXPECT_EQ(ids.count("npc1"), 1);
     EXPECT_EQ(ids.count("tile1"), 1);
-    EXPECT_EQ(ids.count("tile0"), 33);
+    EXPECT_EQ(ids.count("tile0"), 18);
 }
 
 }  // namespace

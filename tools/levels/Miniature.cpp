@@ -12,8 +12,12 @@ namespace {
 using nlohmann::json;
 using Spot = std::pair<int, int>;
 
-constexpr int COLUMNS = 7;
-constexpr int ROWS = 5;
+// Small enough that its neighbours are in view as well.
+constexpr int COLUMNS = 5;
+constexpr int ROWS = 4;
+/// Besides these, there is plain floor for the eye to rest on.
+constexpr int MOST_FEATURES = 6;
+constexpr int MOST_SCENERY = 3;
 
 struct Feature {
     std::string_view prefix;  // of a tile's id, or of its extra
@@ -23,8 +27,8 @@ struct Feature {
 // Those that come first get their spot first.
 constexpr Feature FEATURES[] = {
     {"npc", 1},    {"tile17", 1},   {"tile20", 1},   {"tile33", 1},  {"tile26", 1},
-    {"tile27", 2}, {"tile22", 2},   {"tile23", 2},   {"tile21", 2},  {"weight", 1},
-    {"tile1", 2},  {"scenery2", 1}, {"treasure", 1}, {"scenery", 1},
+    {"tile27", 1}, {"tile22", 1},   {"tile23", 2},   {"tile21", 2},  {"weight", 1},
+    {"tile1", 1},  {"treasure", 1}, {"scenery2", 1}, {"scenery", 1},
 };
 
 /// What a miniature would show of a tile. The map has one model for all plates.
@@ -36,7 +40,8 @@ std::string featureOf(const json& tile) {
     return number >= 1 && number <= 15 ? "tile1" : id;
 }
 
-/// Shrinks one axis of a board to a few cells around 0.
+/// Shrinks one axis of a board to a few cells around 0. Of an even number more lie beyond 0, clear
+/// of the level's tag.
 class Axis {
 public:
     Axis(const json& tiles, const char* key, int most) : _key(key) {
@@ -59,7 +64,7 @@ public:
 
 private:
     int spotOf(int cell) const {
-        return (2 * (cell - _first) + 1) * _cells / (2 * (_last - _first + 1)) - _cells / 2;
+        return (2 * (cell - _first) + 1) * _cells / (2 * (_last - _first + 1)) - (_cells - 1) / 2;
     }
 
     const char* _key;
@@ -94,30 +99,45 @@ json miniatureOf(const json& document) {
         } else if (shown.empty()) {
             json light = floorAt({0, -1});
             light.update({{"id", "tile36"}, {"properties", tile["properties"]}});
+            // As strong as in the level, it would wash out so small an island.
+            light["properties"].update({{"alpha", 0.1}, {"radius", 5}});
             shown.push_back(light);
         }
     }
 
+    // In the order of the file, every feature would come from the last row.
+    std::multimap<int, const json*> scattered;
+    for (const json& tile : tiles)
+        scattered.emplace((tile["x"].get<int>() * 5 + tile["y"].get<int>() * 11) & 15, &tile);
+
     std::set<Spot> taken;
     std::map<std::string, int> uses;
+    int featuresLeft = MOST_FEATURES;
+    int sceneryLeft = MOST_SCENERY;
     for (const Feature& feature : FEATURES) {
-        for (const json& tile : tiles) {
+        const bool isScenery = feature.prefix.starts_with("scenery");
+        int& left = isScenery ? sceneryLeft : featuresLeft;
+        for (const auto& [order, candidate] : scattered) {
+            const json& tile = *candidate;
             const std::string id = featureOf(tile);
             const bool matches =
                 id.starts_with("tile") ? id == feature.prefix : id.starts_with(feature.prefix);
-            if (!matches || uses[id] >= feature.most || !taken.insert(spotOf(tile)).second)
-                continue;
+            // In the front rows, scenery would hide the rest.
+            const bool hides = isScenery && spotOf(tile).second <= 0;
+            if (!matches || hides || left == 0 || uses[id] >= feature.most) continue;
+            if (!taken.insert(spotOf(tile)).second) continue;
+            --left;
             ++uses[id];
             json entry = floorAt(spotOf(tile));
             entry[tile.contains("extra") ? "extra" : "id"] = id;
-            if (id.starts_with("scenery")) entry["type"] = 1;
+            if (isScenery) entry["type"] = 1;
             shown.push_back(entry);
         }
     }
 
     for (const auto& [spot, count] : covered) {
         const int area = across.span(spot.first) * along.span(spot.second);
-        if (!taken.contains(spot) && count * 3 >= area) shown.push_back(floorAt(spot));
+        if (!taken.contains(spot) && count * 5 >= area * 2) shown.push_back(floorAt(spot));
     }
     return {{"id", document["id"].get<std::string>() + "_thumb"},
             {"name", document["name"]},

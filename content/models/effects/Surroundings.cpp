@@ -1,6 +1,5 @@
 #include "bake/model/ModelRecipe.h"
 #include "bake/model/Noise.h"
-#include "bake/model/Occlusion.h"
 #include "bake/model/Paint.h"
 #include "bake/model/Shapes.h"
 #include "content/models/Palette.h"
@@ -28,29 +27,40 @@ Model pointLight(Job&) {
     return model;
 }
 
-/// A crested mound whose skirts fade into whatever colour the map's depths have.
+/// A winding crest, of which only the light on its flanks is drawn: that suits whatever colour the
+/// map's depths have.
 Mesh dune(float seed) {
-    Mesh mound = lathe({{2, 0}, {1.55f, 0}, {1.1f, 0}, {0.7f, 0}, {0.3f, 0}, {0, 0}}, 14);
-    mound.edit([&](Vertex& vertex) {
-        vec3& at = vertex.position;
-        const float inward = 1 - glm::length(at) / 2;
-        at.y = 0.62f * glm::smoothstep(0.0f, 1.0f, inward) * (1 - 0.5f * std::abs(at.z));
-        vertex.uv = vec2{at.x, at.z} * 0.6f;
-        at.z = at.z * 0.75f + 0.3f * std::sin(at.x * 1.6f + seed);
-        vertex.color.a = 0.62f * glm::smoothstep(0.0f, 0.5f, inward);
-    });
-    bakeSkyLight(mound.smooth(), 0.1f, {-0.2f, 0.5f, -1});
-    return mound;
+    constexpr int STEPS = 16;
+    // From the foot of the bright flank, over the crest, to the foot of the shaded one.
+    constexpr vec3 PROFILE[]{{-1.3f, 0, 0},        {-0.6f, 0.3f, 0.3f}, {0, 1, 1},
+                             {0.04f, 0.95f, 0.1f}, {0.6f, 0.2f, 0.12f}, {1.1f, 0, 0}};
+    const auto corner = [&](int step, std::size_t point) {
+        const float along = 2.0f * step / STEPS - 1;
+        const float bulk = 1 - along * along;
+        const vec3 cut = PROFILE[point];  // across, height, light
+        const vec3 at{2.2f * along, 0.4f * cut.y * bulk,
+                      cut.x * (0.4f + 0.6f * bulk) + 0.35f * std::sin(along * 3.6f + seed)};
+        return Vertex{.position = at,
+                      .uv = vec2{at.x, at.z} * 0.6f,
+                      .color = {1, 1, 1, 0.22f * cut.z * bulk * bulk}};
+    };
+    Mesh ridge;
+    for (int step = 0; step < STEPS; ++step) {
+        for (std::size_t point = 0; point + 1 < std::size(PROFILE); ++point) {
+            ridge.addFace({corner(step, point), corner(step, point + 1),
+                           corner(step + 1, point + 1), corner(step + 1, point)});
+        }
+    }
+    return ridge.weld();
 }
 
 Model dunes(Job&) {
     const Picture ripples = paint(128, 128, [](vec2 uv) {
-        const float wave = std::sin((uv.y * 7 + cloudNoise({uv * 3.0f, 0}, 2, 3) * 1.6f) * 6.2832f);
-        return vec4{rgb(0xb88458) * (0.92f + 0.08f * wave), 1};
+        const float wave = std::sin((uv.x * 9 + cloudNoise({uv * 3.0f, 0}, 2, 3) * 1.6f) * 6.2832f);
+        return vec4{rgb(0xf0c890) * (0.9f + 0.1f * wave), 1};
     });
-    MaterialRef sand =
-        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(ripples, 85))});
-    sand->doubleSided = false;
+    const MaterialRef sand =
+        overlayMaterial(Material::Blend::additive, {textureFilter(texture(ripples, 85))});
     Model model;
     model.add("mesh1", dune(0), sand);
     model.add("mesh2", dune(2.4f), sand);
@@ -64,7 +74,7 @@ Model mapFog(Job&) {
         const float lit = thickness - cloudNoise({uv * 4.0f - 0.12f, 0}, 3, 4);
         const float billow = glm::smoothstep(0.25f, 0.75f, thickness);
         return vec4{rgb(0x6c5450) * std::max(0.25f + billow * 0.6f + lit * 2.2f, 0.0f),
-                    0.74f + billow * 0.22f};
+                    0.6f + billow * 0.3f};
     });
     constexpr float CLEAR = 2.2f;
     constexpr float THICK = 3.7f;

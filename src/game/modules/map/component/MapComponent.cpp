@@ -119,8 +119,11 @@ void MapComponent::addResources() {
     const auto row = make<Element>();
     row->setLayout(make<HorizontalLayout>(0));
     ui::align(*row, ui::HAlign::LEFT, ui::VAlign::TOP);
-    row->setMarginLeft(Ostrel2DUI::getPixelSizeFromUnits(0.2));
-    row->setMarginTop(Ostrel2DUI::getPixelSizeFromUnits(0.2));
+    // A desktop's units are too small to keep anything off the edge.
+    const int margin =
+        std::max(Ostrel2DUI::getPixelSizeFromUnits(0.2), toInt(16 * Ostrel2DUI::customScaleFac()));
+    row->setMarginLeft(margin);
+    row->setMarginTop(margin);
     ui::fixHeight(*row, _lifesButton->height());
     row->addChild(_goldButton);
     row->addChild(_lifesButton);
@@ -171,7 +174,6 @@ void MapComponent::onMapReady() {
     Fader::instance()->fadeOut(0.5, 3);
 
     if (!_replayIndex) return;
-    // Giving up for a replay may have cost the last life.
     player().lifes() > 0 ? showLevelInfo(*_replayIndex) : showNoLifes();
 }
 

@@ -12,6 +12,7 @@ namespace game {
 
 GoldOfferPanel::GoldOfferPanel(std::string group, std::string_view item, int price)
     : BasePanel("big_panel", std::move(group)), _price(price) {
+    _content->setYPosFactor(0.09);
     const std::string name = fmt::format("buy_{}", item);
     const auto picture = ui::picture(name);
     picture->setTouchable(false);
@@ -23,8 +24,10 @@ GoldOfferPanel::GoldOfferPanel(std::string group, std::string_view item, int pri
     ui::Text& label = *button->label();
     if (missingGold() > 0) {
         label.setText(ui::caps("buy"));
+        // Centred, as far as the icon leaves room.
+        const double left = button->icon()->x() + 0.8 * button->icon()->width();
         label.setAlignH(ui::HAlign::NONE);
-        label.setX(button->icon()->x() + 0.8 * button->icon()->width());
+        label.setX(std::max(left, (button->width() - label.width()) / 2));
     } else {
         label.setText(framework::NumberUtilities::format(price));
     }

@@ -10,10 +10,13 @@
 namespace game {
 
 using ostrelui3d::HorizontalLayout;
+using ostrelui3d::Ostrel2DUI;
 
 PowerUpStockRow::PowerUpStockRow()
     : _title(ui::label(ui::caps("my_power_ups"), 40)), _row(make<Element>()) {
-    const int margin = ostrelui3d::Ostrel2DUI::getPixelSizeFromUnits(0.25);
+    // A desktop's units are too small to keep anything off the edge.
+    const int margin =
+        std::max(Ostrel2DUI::getPixelSizeFromUnits(0.25), toInt(20 * Ostrel2DUI::customScaleFac()));
     setTouchable(false);
     ui::align(*_title, ui::HAlign::RIGHT, ui::VAlign::TOP);
     _title->setMarginRight(margin);
@@ -31,6 +34,8 @@ PowerUpStockRow::PowerUpStockRow()
         icon->setScale(0.55);
         icon->setIgnoreCount(true);
         icon->addCounter();
+        // The badge has shrunk with the picture, and the digits have not.
+        ui::placeAt(*icon->counter(), 0.16, 0.5);
         _row->addChild(icon);
         ui::fixHeight(*_row, icon->height());
         _icons[type] = icon;

@@ -20,6 +20,7 @@ constexpr std::array BONUS_ICONS{"bonus30_icon", "bonus20_icon", "bonus10_icon"}
 
 ShopPanel::ShopPanel() : BasePanel("big_panel", "shop") {
     _content->removeChild(_title, true);
+    _content->setYPosFactor(0.066);
     ProductsProxy::instance()->products().empty() ? loadProducts() : showProducts();
     FlurryProxy::instance()->logEvent("showShopPanel");
 }
