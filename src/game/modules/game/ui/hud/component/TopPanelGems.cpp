@@ -48,7 +48,7 @@ void TopPanelGems::show(int collected) {
 void TopPanelGems::announceTimeBonus() {
     Sound::play(Sound::RECEIVE_STAR);
     _label->setFontSize(45);
-    _label->setXPosFactor(0.35);
+    _label->setXPosFactor(0.31);
     _label->setText(Localize::apply("time_bonus"));
     _subscriptions.clear();
     _flash->show(false, 0, 6);
