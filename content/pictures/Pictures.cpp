@@ -104,6 +104,15 @@ void bakePreloader(Job& job) {
     packAll(job, "preloader", pictures, Description::Json);
 }
 
+void bakeWidgets(Job& job) {
+    for (const auto& [name, picture] : draw(job, "widgets")) {
+        const Picture half = picture.resized(picture.width / 2, picture.height / 2);
+        job.files["pictures/widgets/" + name + "_x1.png"] = bake::compactPng(half, 0);
+        job.files["pictures/widgets/" + name + "_x2.png"] = bake::compactPng(picture, 0);
+        if (job.wantsSheets) job.sheets[name + ".png"] = contactSheet(picture);
+    }
+}
+
 enum class Format { Png, Jpeg };
 
 /// A step that makes a file of its own, in the application's folder `target`, of each drawing.
@@ -126,6 +135,8 @@ const bake::Recipe preloader{{.name = "pictures/preloader",
                               .sources = sourcesOf("preloader"),
                               .needs = {"stills/"},
                               .run = bakePreloader}};
+const bake::Recipe widgets{
+    {.name = "pictures/widgets", .sources = sourcesOf("widgets"), .run = bakeWidgets}};
 const bake::Recipe app{singles("app", "pictures/", Format::Png)};
 const bake::Recipe media{singles("media", "media/", Format::Png)};
 const bake::Recipe mail{singles("mail", "media/", Format::Jpeg)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Layer.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/Runtime.h"
 
 #include <cstdlib>

@@ -1,30 +1,9 @@
 #pragma once
 
-#include "ostrelui3d/util/AdvancedDictionary.h"
-#include "platform/base/Delegate.h"
+#include "platform/base/MethodsBuffer.h"
 
 namespace ostrelui3d {
 
-/// Calls that are kept for each object, to be run together later. A call carries its own arguments.
-class MethodsBuffer {
-public:
-    void addMethod(const Object& object, Callback method) {
-        if (!_queues.hasKey(&object)) _queues.put(&object, {});
-        _queues.find(&object)->push_back(std::move(method));
-    }
-
-    /// Calls that are added for the object meanwhile are dropped.
-    void callMethods(const Object& object) {
-        const Ref<const Object> key = &object;
-        for (const Callback& method : _queues.get(key))
-            method();
-        _queues.remove(key);
-    }
-
-    void dispose() { _queues.dispose(); }
-
-private:
-    AdvancedDictionary<Ref<const Object>, std::vector<Callback>> _queues;
-};
+using base::MethodsBuffer;
 
 }  // namespace ostrelui3d
