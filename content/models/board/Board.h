@@ -8,7 +8,7 @@ namespace content {
 struct SetStyle {
     int faceSize = 176;  ///< pixels across the top of a tile
     bool prettyPillars = true;
-    bake::Filter::Blend fakeFog = bake::Filter::Blend::modulate;
+    bake::Filter::Blend fakeFog = bake::Filter::Blend::screen;
 };
 
 /// Every tile, pillar and piece of scenery, in one material so that a level merges into one mesh.
@@ -23,8 +23,8 @@ Elements tiles(bake::FaceAtlas& atlas);
 Elements pillars(bake::FaceAtlas& atlas, bool pretty);
 /// "scenery0" to "scenery9", each on a plinth of its own.
 Elements scenery(bake::FaceAtlas& atlas);
-/// The fire in the bowl of "scenery2", which takes no light.
-bake::Mesh bowlFire();
+/// The fire in the bowl of "scenery2", which takes no light. The game scrolls its picture upwards.
+bake::Surface bowlFire();
 
 /// Darkens and cools a mesh from one height down to another, where it keeps `least`.
 bake::Mesh& dimDownwards(bake::Mesh& mesh, float from, float to, bake::vec3 least);

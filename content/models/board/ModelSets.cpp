@@ -50,8 +50,7 @@ Model modelSet(const Job& job, const SetStyle& style) {
     Model set;
     for (auto& [name, mesh] : elements)
         set.add(name, std::move(mesh), stone);
-    set.find("scenery2")
-        .surfaces.push_back({bowlFire(), material({.name = "fire", .lights = false})});
+    set.find("scenery2").surfaces.push_back(bowlFire());
     return set;
 }
 

@@ -36,7 +36,7 @@ Mesh pillar(FaceAtlas& atlas, const Order& order, bool pretty) {
         twist *= -0.9f;
     }
     mesh += atlas.project(squareLathe({{half, FOOT}, {half, y}}, chamfer), "sand");
-    // It ends in black, so that the fog's colour, added, leaves exactly the background.
+    // It ends in black, so that the fog's colour, screened over it, leaves exactly the background.
     mesh.tint(vec3{0.7f, 0.62f, 0.68f});
     dimDownwards(mesh, NECK, -3, {0.5f, 0.48f, 0.55f});
     dimDownwards(mesh, -3, FOOT, vec3{0});

@@ -1,5 +1,6 @@
 #include "bake/model/Noise.h"
 #include "bake/model/Occlusion.h"
+#include "bake/model/Paint.h"
 #include "bake/model/Shapes.h"
 #include "content/models/Palette.h"
 #include "content/models/board/Board.h"
@@ -17,25 +18,26 @@ constexpr float BOWL_RIM = 0.98f;
 /// Stands a piece that was built from height 0 on a plinth, and shades both.
 Mesh mounted(FaceAtlas& atlas, Mesh piece, vec2 size = vec2{0.88f}, float top = PLINTH_TOP) {
     const float height = top + 0.4f;
-    Mesh plinth = atlas.project(box({size.x, height, size.y}, 0.04f), "plinth", "masonry");
+    Mesh plinth = atlas.project(box({size.x, height, size.y}, 0.04f), "plinth", "granite");
     plinth.removeFaces([](vec3, vec3 normal) { return normal.y < -0.5f; });
-    plinth.move({0, -height / 2, 0}).tint(vec3{0.84f, 0.78f, 0.78f});
+    plinth.move({0, -height / 2, 0});
     bakeOcclusion(piece, {.reach = 0.3f, .strength = 0.55f, .surroundings = plinth});
     bakeSkyLight(piece += plinth, 0.68f, SKY);
     return piece.move({0, top, 0});
 }
 
+/// Low, as levels line their ways with it.
 Mesh rubble(FaceAtlas& atlas) {
-    const auto stone = [&](vec3 size, vec3 at, vec3 turn, const char* face) {
-        return atlas.project(box(size, 0.03f), "drum", face).rotate(turn).move(at);
+    const auto stone = [&](vec3 size, vec3 at, vec3 turn, const char* top) {
+        return atlas.project(box(size, 0.035f), top, "granite").rotate(turn).move(at);
     };
-    Mesh heap = stone({0.46f, 0.34f, 0.4f}, {-0.17f, 0.16f, 0.16f}, {0, 14, 0}, "script");
-    heap += stone({0.32f, 0.26f, 0.38f}, {0.24f, 0.12f, -0.12f}, {0, -22, 0}, "capital");
-    heap += stone({0.42f, 0.24f, 0.32f}, {0.08f, 0.42f, 0.1f}, {8, 30, -22}, "cartouche");
+    Mesh heap = stone({0.46f, 0.24f, 0.4f}, {-0.16f, 0.12f, 0.13f}, {-12, 18, 14}, "shard");
+    heap += stone({0.3f, 0.22f, 0.36f}, {0.22f, 0.09f, -0.15f}, {10, -26, -16}, "granite");
     Dice dice{4};
-    for (const vec2 at : {vec2{-0.27f, -0.25f}, {-0.06f, -0.3f}, {0.28f, 0.29f}}) {
-        const Mesh chip = ellipsoid(vec3{dice.between(0.09f, 0.13f)}, 5).facet();
-        heap += atlas.project(chip, "sand").rotate(dice.within(vec3{60})).move({at.x, 0.05f, at.y});
+    for (const vec2 at : {vec2{-0.26f, -0.25f}, {-0.04f, -0.28f}, {0.25f, 0.24f}}) {
+        const Mesh chip = ellipsoid(vec3{dice.between(0.12f, 0.17f)}, 5).facet();
+        heap +=
+            atlas.fill(chip, rgb(0xa8766c)).rotate(dice.within(vec3{60})).move({at.x, 0.06f, at.y});
     }
     return mounted(atlas, heap);
 }
@@ -160,12 +162,12 @@ Mesh brokenColumn(FaceAtlas& atlas) {
     return mounted(atlas, piece += atlas.project(shaft.facet(), "sand", "script"));
 }
 
+/// Its coping slopes, since a flat top would pass for a plate.
 Mesh wall(FaceAtlas& atlas) {
-    Mesh piece = atlas.project(squareLathe({{0.44f, -0.05f}, {0.41f, 0.5f}}, 0.03f), "mural");
-    piece += atlas.project(
-        squareLathe({{0.41f, 0.5f}, {0.47f, 0.62f}, {0.47f, 0.66f}, {0.44f, 0.69f}, {0, 0.69f}},
-                    0.03f),
-        "wallTop", "capital");
+    Mesh piece = atlas.project(squareLathe({{0.44f, -0.05f}, {0.41f, 0.4f}}, 0.03f), "mural");
+    piece += atlas.project(squareLathe({{0.41f, 0.4f}, {0.47f, 0.5f}, {0.47f, 0.53f}}, 0.03f),
+                           "capital");
+    piece += atlas.project(squareLathe({{0.47f, 0.53f}, {0, 0.82f}}, 0.03f), "coping");
     return mounted(atlas, piece, vec2{0.94f}, 0.16f);
 }
 
@@ -177,21 +179,62 @@ Mesh pyramid(FaceAtlas& atlas) {
 
 }  // namespace
 
-Mesh bowlFire() {
-    const auto tongue = [](float radius, float height, float lean, vec4 foot, vec4 tip) {
-        return tube({{0, 0, 0, radius * 0.8f},
-                     {lean * 0.5f, height * 0.25f, 0, radius},
-                     {lean * 0.3f, height * 0.6f, 0, radius * 0.55f},
-                     {lean, height, 0, 0.001f}},
-                    5)
-            .edit([=](Vertex& v) { v.color = glm::mix(foot, tip, v.position.y / height); });
+Surface bowlFire() {
+    // Tongues that repeat upwards, and beside them a strip of plain white for what does not move.
+    constexpr float TONGUES = 0.875f;
+    const Picture picture = paint(64, 96, [](vec2 uv) {
+        if (uv.x > TONGUES) return vec4{1};
+        float distance = 1;
+        for (const vec2 at :
+             {vec2{0.28f, 0}, {0.7f, 0.2f}, {0.46f, 0.42f}, {0.24f, 0.58f}, {0.68f, 0.76f}}) {
+            const float up = (glm::fract(at.y - uv.y + 0.5f) - 0.5f) / 0.3f;
+            const float across = (uv.x / TONGUES - at.x + 0.04f * std::sin(up * 4)) / 0.22f;
+            const float narrowing = 1 + 1.6f * glm::smoothstep(-0.5f, 1.0f, up);
+            distance = std::min(distance, glm::length(vec2{across * narrowing, up}));
+        }
+        return vec4{glm::mix(rgb(0xfff070), rgb(0xff7814), glm::smoothstep(0.3f, 0.85f, distance)),
+                    glm::smoothstep(1.0f, 0.88f, distance)};
+    });
+
+    struct Row {
+        float y;
+        float halfWidth;
+        vec4 color;
     };
-    Mesh fire = disc(0.3f, 8).tint(rgb(0xff5a14));
-    fire +=
-        around(tongue(0.1f, 0.42f, 0.09f, rgba(0xffb428), rgba(0xf0400c)).move({0.14f, 0, 0}), 4)
-            .rotate({0, 45, 0});
-    fire += tongue(0.16f, 0.72f, -0.05f, rgba(0xfffac0), rgba(0xff9a18));
-    return fire.move({0, BOWL_RIM - 0.02f, 0});
+    const auto card = [](const std::vector<Row>& rows, vec2 columns) {
+        const auto corner = [&](const Row& row, float across) {
+            return Vertex{.position = {(2 * across - 1) * row.halfWidth, row.y, 0},
+                          .uv = {glm::mix(columns.x, columns.y, across), -row.y},
+                          .color = row.color};
+        };
+        Mesh mesh;
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            for (const float left : {0.0f, 0.5f}) {
+                mesh.addFace({corner(rows[i], left), corner(rows[i + 1], left),
+                              corner(rows[i + 1], left + 0.5f), corner(rows[i], left + 0.5f)});
+            }
+        }
+        return mesh;
+    };
+    constexpr vec2 PLAIN{0.94f};
+    Mesh flames = card({{-0.1f, 0.14f, rgba(0xffa020)},
+                        {0.04f, 0.27f, rgba(0xff8818)},
+                        {0.22f, 0.23f, rgba(0xf85810)},
+                        {0.55f, 0.02f, rgba(0xe03008, 0.3f)}},
+                       PLAIN);
+    flames += card({{-0.1f, 0.2f, vec4{1, 1, 1, 0}},
+                    {0.08f, 0.36f, vec4{1}},
+                    {0.3f, 0.32f, vec4{1}},
+                    {0.58f, 0.19f, rgba(0xffc080)},
+                    {0.85f, 0.06f, rgba(0xff6040, 0.3f)}},
+                   {0, TONGUES - 0.02f});
+    Mesh fire = disc(0.31f, 8).tint(rgb(0xe8480c)).edit([=](Vertex& v) { v.uv = PLAIN; });
+    fire += flames.scale({1, 0.82f, 1}).rotate({30, 0, 0}).move({0, 0.09f, -0.08f});
+
+    const MaterialRef burning =
+        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(picture))});
+    burning->name = "fire";
+    return {fire.move({0, BOWL_RIM - 0.02f, 0}).weld(), burning};
 }
 
 Elements scenery(FaceAtlas& atlas) {

@@ -59,13 +59,14 @@ Mesh exit(FaceAtlas& atlas) {
     return block(atlas, "exitShut") += around(post.move({0.44f, TILE_TOP - BEVEL, 0.44f}), 4);
 }
 
-/// The waiting ball lies low, so its pedestal is a wide funnel, with horns to say "keep off".
-Mesh ballWell(FaceAtlas& atlas) {
-    Mesh mesh = block(atlas, "warningRim", 0.44f);
-    mesh += atlas.project(squareLathe({{0.44f, TILE_TOP}, {0.25f, -0.4f}, {0, -0.4f}}, 0.045f),
-                          "pitWall");
-    Mesh horn = atlas.project(squareLathe({{0.1f, 0}, {0.08f, 0.22f}, {0, 0.32f}}), "basalt");
-    return mesh += around(horn.move({0.41f, TILE_TOP - BEVEL, 0.41f}), 4);
+/// The waiting ball lies below the floor, so its cradle is sunk as far, between four horns that say
+/// "keep off".
+Mesh ballCradle(FaceAtlas& atlas) {
+    constexpr float BED = -0.26f;
+    Mesh mesh = block(atlas, "cradle").scale({1, 0.7f, 1}).move({0, BED - TILE_TOP * 0.7f, 0});
+    Mesh horn = atlas.project(squareLathe({{0.09f, 0}, {0.065f, 0.36f}}), "basalt");
+    horn += atlas.fill(squareLathe({{0.075f, 0.36f}, {0, 0.54f}}), CARNELIAN);
+    return mesh += around(horn.move({0.41f, BED - BEVEL, 0.41f}), 4);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ Mesh& dimDownwards(Mesh& mesh, float from, float to, vec3 least) {
 
 Elements tiles(FaceAtlas& atlas) {
     Elements all{{"tile0", block(atlas, "floor")},
-                 {"tile17", ballWell(atlas)},
+                 {"tile17", ballCradle(atlas)},
                  {"tile18", trigger(atlas)},
                  {"tile20", block(atlas, "slab")},
                  {"tile21", block(atlas, "slab", 0.44f)},

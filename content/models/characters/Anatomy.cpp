@@ -176,8 +176,15 @@ Stance lowered(Stance stance) {
 
 Model turnable(Node mesh) {
     Model model;
-    model.add("rotation").add(std::move(mesh), {});
+    // The game resets the transform of "mesh".
+    model.add("rotation", {.scale = vec3{BOARD_SCALE}}).add(std::move(mesh), {});
     return model;
+}
+
+Node miniature(Figure figure, const Stance& stance) {
+    Node node = Cast{std::move(figure), ON_THE_MAP}.still(stance);
+    node.surfaces.front().mesh.scale(BOARD_SCALE);
+    return node;
 }
 
 CharacterRecipe::CharacterRecipe(const std::string& name,

@@ -17,9 +17,13 @@ constexpr Budget ON_THE_BOARD{5000, 512};
 constexpr Budget ON_THE_MAP{1200, 256};
 constexpr Budget IN_CLOSE_UP{9000, 768};
 
-/// Tiles a tick, as content/game/tuning.json has them. A gait that is cut for another speed slides.
+/// Figures stand on the board smaller than they are sculpted, so as not to hide the cell behind.
+constexpr float BOARD_SCALE = 0.84f;
+
+/// The speeds of content/game/tuning.json, in sculpted units a tick. A gait that is cut for another
+/// speed slides.
 namespace pace {
-constexpr float EXPLORER = 0.061f;
+constexpr float EXPLORER = 0.061f / BOARD_SCALE;
 constexpr float EXPLORER_LADEN = EXPLORER / 1.5f;
 constexpr float PATROL = EXPLORER * 0.35f;
 constexpr float PURSUIT = EXPLORER * 1.2f * 0.6f;
@@ -70,8 +74,10 @@ Stance brawl(Stance stance, const Skeleton& skeleton, float time);
 /// The map holds the two patrolling creatures above their tiles; this sets them down again.
 Stance lowered(Stance stance);
 
-/// A figure as a file of its own: "mesh" under "rotation".
+/// A figure as a file of its own, at the board's scale: "mesh" under "rotation".
 Model turnable(Node mesh);
+/// A figure for the map's islands, at the board's scale.
+Node miniature(Figure figure, const Stance& stance);
 
 /// Registers "source/NAME.zqmx", with a contact sheet of its clips.
 struct CharacterRecipe {

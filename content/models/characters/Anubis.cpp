@@ -166,8 +166,7 @@ std::vector<Clip> clips() {
 const CharacterRecipe recipe{
     "npc2", [](const auto& all) { return turnable(Cast{figure(), ON_THE_BOARD}.animated(all)); },
     clips};
-const StatueRecipe mapRecipe{"npc2_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(lowered(standing())); }};
+const StatueRecipe mapRecipe{"npc2_map", [] { return miniature(figure(), lowered(standing())); }};
 
 }  // namespace
 

@@ -157,7 +157,7 @@ Stance standing() {
 /// 40 frames at 0.8 frames a tick.
 Stance run(float time) {
     Stance stance;
-    stride(stance, {pace::PURSUIT * 50, 0.27f, 0.24f}, time);
+    stride(stance, {pace::PURSUIT * 50, 0.23f, 0.24f}, time);
     stance.shift = {0, 0.06f * wave(time, 2, 0.25f) - 0.04f, 0.03f};
     stance.stretch = 0.05f * wave(time, 2, 0.2f);
     stance.hips = {8, 14 * wave(time), 5 * wave(time, 1, -0.25f)};
@@ -197,13 +197,12 @@ Model model(const std::vector<Clip>& all) {
         if (node.name == "Bone_hat") gem = world * glm::vec4{0, 0.03f, 0.06f, 1};
     };
     model.visit(findGem, static_cast<float>(all.back().first));
-    model.find("rotation").add("gem_pivot", {.position = gem});
+    model.find("rotation").add("gem_pivot", {.position = gem / BOARD_SCALE});
     return model;
 }
 
 const CharacterRecipe recipe{"eva", model, clips};
-const StatueRecipe mapRecipe{"eva_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(standing()); }};
+const StatueRecipe mapRecipe{"eva_map", [] { return miniature(figure(), standing()); }};
 
 }  // namespace
 

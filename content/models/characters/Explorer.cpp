@@ -22,7 +22,7 @@ constexpr Skeleton SKELETON{.hips{0, 0.5f, 0},
 
 namespace {
 
-constexpr std::uint32_t SKIN = 0xffc79a;
+constexpr std::uint32_t SKIN = 0xf8be92;
 constexpr std::uint32_t HAIR = 0x8a3f18;
 constexpr std::uint32_t SHIRT = 0xf6e6b4;
 constexpr std::uint32_t SEAM = 0xb99a5c;
@@ -65,16 +65,16 @@ void addHelmet(Figure& figure) {
     };
     const Shape dome = egg({0, 0.02f, 0}, {0.325f, 0.31f, 0.335f});
     const Shape brim =
-        blend(0.03f, {egg({0, -0.06f, 0}, {0.41f, 0.11f, 0.41f}).cut({0, -0.025f, 0}, {0, -1, 0}),
-                      ring({0, -0.018f, 0}, 0.395f, 0.02f)})
+        blend(0.03f, {egg({0, -0.06f, 0}, {0.385f, 0.11f, 0.385f}).cut({0, -0.025f, 0}, {0, -1, 0}),
+                      ring({0, -0.018f, 0}, 0.37f, 0.02f)})
             .scaled({1, 1, 1.04f})
             .moved({0, 0, 0.02f});
     const Shape hatband = dome.grown(0.014f).within(drum({0, 0.085f, 0}, 1, 0.042f, 0));
     const Shape seams = block({0, 0.3f, 0}, {0.003f, 0.17f, 1}, 0);
     const Coat canvas =
-        Coat{0xfff6da, Finish::gloss}
-            .with(worn(seams | seams.turned({0, 60, 0}) | seams.turned({0, 120, 0})), 0xdcc794)
-            .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xe8d098, 0.015f)
+        Coat{0xf2e6c4, Finish::gloss}
+            .with(worn(seams | seams.turned({0, 60, 0}) | seams.turned({0, 120, 0})), 0xc4a870)
+            .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xdcc088, 0.015f)
             .with(worn(hatband.grown(0.005f)), LEATHER)
             .mottled(0.015f, 16);
     const Shape button = egg({0, 0.33f, 0}, {0.055f, 0.035f, 0.055f});
@@ -216,7 +216,7 @@ Node rolled() {
     spread.hatLift = 0.03f;
     Node mesh = Cast{figure(), {4000, 512}}.still(spread);
     mesh.surfaces.front().mesh.edit([](bake::Vertex& vertex) {
-        const vec2 flat = (vec2{vertex.position} - vec2{0, 0.9f}) * vec2{2.5f, 2.1f};
+        const vec2 flat = (vec2{vertex.position} - vec2{0, 0.9f}) * vec2{2.3f, 1.95f};
         const glm::quat wrap =
             glm::angleAxis(glm::length(flat), glm::normalize(vec3{-flat.y, flat.x + 1e-5f, 0}));
         vertex.position = wrap * vec3{0, 0, BALL_RADIUS + 0.03f + 0.1f * vertex.position.z};

@@ -52,7 +52,7 @@ void teeter(Stance& stance, float lean) {
 Stance walkWeight(float time) {
     const float phase = 2 * time;
     Stance stance = laden();
-    stride(stance, {pace::EXPLORER_LADEN * 27 / 0.6f / 2, 0.46f, 0.09f}, phase);
+    stride(stance, {pace::EXPLORER_LADEN * 27 / 0.6f / 2, 0.4f, 0.09f}, phase);
     stance.shift += vec3{0.035f * wave(phase, 1, -0.25f), -0.025f * wave(phase, 2, -0.2f), 0};
     stance.stretch -= 0.03f * wave(phase, 2, -0.1f);
     teeter(stance, wave(phase, 1, -0.15f));
@@ -183,7 +183,7 @@ Stance startled() {
 
 Stance run(float time) {
     Stance stance{.gape = 0.25f};
-    stride(stance, {RUN_CYCLE, 0.27f, 0.2f}, time);
+    stride(stance, {RUN_CYCLE, 0.23f, 0.2f}, time);
     const float bounce = wave(time, 2, 0.25f);
     stance.shift = {0, 0.05f * bounce - 0.025f, 0.03f};
     stance.stretch = 0.06f * wave(time, 2, 0.2f);

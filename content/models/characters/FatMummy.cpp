@@ -97,8 +97,7 @@ void addHead(Figure& figure, const Coat& linen) {
 const CharacterRecipe recipe{
     "npc0", [](const auto& all) { return turnable(Cast{figure(), ON_THE_BOARD}.animated(all)); },
     clips};
-const StatueRecipe mapRecipe{"npc0_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(lowered(standing())); }};
+const StatueRecipe mapRecipe{"npc0_map", [] { return miniature(figure(), lowered(standing())); }};
 
 }  // namespace
 

@@ -93,8 +93,7 @@ std::vector<Clip> clips() {
 const CharacterRecipe recipe{
     "npc1", [](const auto& all) { return turnable(Cast{figure(), ON_THE_BOARD}.animated(all)); },
     clips};
-const StatueRecipe mapRecipe{"npc1_map",
-                             [] { return Cast{figure(), ON_THE_MAP}.still(lurking()); }};
+const StatueRecipe mapRecipe{"npc1_map", [] { return miniature(figure(), lurking()); }};
 
 }  // namespace
 
@@ -135,7 +134,7 @@ Figure figure() {
 Stance run(float time) {
     Stance stance = lurking();
     stance.ankles = {};
-    stride(stance, {pace::PURSUIT * 60, 0.28f, 0.3f}, time);
+    stride(stance, {pace::PURSUIT * 60, 0.24f, 0.3f}, time);
     stance.shift = {0, 0.085f * wave(time, 2, 0.25f) - 0.06f, 0.04f};
     stance.stretch = 0.08f * wave(time, 2, 0.2f);
     stance.hips = {8, 14 * wave(time), 4 * wave(time, 1, -0.25f)};

@@ -102,21 +102,31 @@ Model areaLight(Job&) {
     return single("mesh", disc(0.5f).move({0, -2.8f, 0}), pool);
 }
 
-/// Three kinds side by side, of which the level picks one: a soft spot, dappled light, and motes.
+/// A swarm of specks, each too small to be seen cutting stone or to cost pixels. The level picks
+/// one of three pictures that lie side by side: a soft mote, a spark and a star.
 Model spots(Job&) {
-    const Picture kinds = paint(192, 64, [](vec2 uv) {
+    const Picture kinds = paint(144, 48, [](vec2 uv) {
         const vec2 p = vec2{glm::fract(uv.x * 3), uv.y} * 2.0f - 1.0f;
-        const float fade = inside(glm::length(p) - 0.45f, 0.45f);
-        const float dapple = glm::smoothstep(0.4f, 0.7f, cloudNoise({p * 2.5f, 1}, 2));
-        float motes = 0;
-        Dice dice{5};
-        for (int i = 0; i < 7; ++i) {
-            const vec2 at = dice.within(vec3{0.55f});
-            motes += inside(glm::distance(p, at) - dice.between(0.02f, 0.06f), 0.06f);
-        }
-        return vec4{1, 1, 1, uv.x < 1 / 3.0f ? fade : uv.x < 2 / 3.0f ? fade * dapple : motes};
+        const float halo = std::pow(std::max(1 - glm::length(p) / 0.9f, 0.0f), 1.5f);
+        const float mote = 0.55f * inside(glm::length(p) - 0.5f, 0.3f);
+        const float spark = inside(glm::length(p) - 0.2f, 0.1f) + 0.7f * halo;
+        const float star =
+            inside(std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)) - 0.85f, 0.12f) +
+            0.5f * halo;
+        return vec4{1, 1, 1,
+                    std::min(uv.x < 1 / 3.0f   ? mote
+                             : uv.x < 2 / 3.0f ? spark
+                                               : star,
+                             1.0f)};
     });
-    return single("mesh", disc(0.5f, 8).edit([](Vertex& vertex) { vertex.uv.x /= 3; }),
+    Mesh swarm;
+    Dice dice{5};
+    for (int i = 0; i < 7; ++i) {
+        swarm += plane(vec2{dice.between(0.022f, 0.05f)})
+                     .tint(vec4{1, 1, 1, dice.between(0.5f, 1)})
+                     .move(dice.within({0.5f, 0.1f, 0.5f}));
+    }
+    return single("mesh", swarm.edit([](Vertex& vertex) { vertex.uv.x /= 3; }),
                   overlayMaterial(additive, {textureFilter(texture(kinds)), colorFilter(vec3{1})}));
 }
 
@@ -207,8 +217,8 @@ const ModelRecipe glows[]{
     {"spots", spots},
     {"teleporter_glow", teleporterGlow},
     {"teleport_planes", teleporterPlanes},
-    {"laser", [](Job&) { return beam(-0.45f, 0.53f, -0.5f, 0.42f, rgb(0xff3010)); }},
-    {"eva_beam", [](Job&) { return beam(0, 1, 0, 0.34f, rgb(0xd040ff)); }},
+    {"laser", [](Job&) { return beam(-0.45f, 0.53f, -0.5f, 0.56f, rgb(0xff0830)); }},
+    {"eva_beam", [](Job&) { return beam(0, 1, 0, 0.42f, rgb(0xd040ff)); }},
     {"pfeil", tutorialArrow},
     {"exit_glow", exitGlow, {FACES, PALETTE, "tools/bake/picture"}},
 };

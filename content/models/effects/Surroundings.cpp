@@ -22,8 +22,8 @@ Model cameraRig(Job&) {
 /// Carried above the player, a little towards the camera so that faces catch it.
 Model pointLight(Job&) {
     Model model;
-    model.add("light", {.position = {0, 2.8f, -1.1f}}).light = Light{
-        .color = {0.62f, 0.52f, 0.34f}, .radius = 8, .multiplier = 1.45f, .attenuation = 1.2f};
+    model.add("light", {.position = {0, 2.8f, -1.1f}}).light =
+        Light{.color = {0.5f, 0.42f, 0.28f}, .radius = 8, .multiplier = 1.4f, .attenuation = 1.2f};
     return model;
 }
 
@@ -42,7 +42,7 @@ Mesh dune(float seed) {
                       cut.x * (0.4f + 0.6f * bulk) + 0.35f * std::sin(along * 3.6f + seed)};
         return Vertex{.position = at,
                       .uv = vec2{at.x, at.z} * 0.6f,
-                      .color = {1, 1, 1, 0.22f * cut.z * bulk * bulk}};
+                      .color = {1, 1, 1, 0.36f * cut.z * bulk * bulk}};
     };
     Mesh ridge;
     for (int step = 0; step < STEPS; ++step) {
@@ -69,12 +69,12 @@ Model dunes(Job&) {
 
 /// A bank of cloud over the levels yet to be reached. Its origin is over the next one to play.
 Model mapFog(Job&) {
-    const Picture clouds = paint(96, 96, [](vec2 uv) {
+    const Picture clouds = paint(192, 192, [](vec2 uv) {
         const float thickness = cloudNoise({uv * 4.0f, 0}, 4, 4);
         const float lit = thickness - cloudNoise({uv * 4.0f - 0.12f, 0}, 3, 4);
         const float billow = glm::smoothstep(0.25f, 0.75f, thickness);
-        return vec4{rgb(0x6c5450) * std::max(0.25f + billow * 0.6f + lit * 2.2f, 0.0f),
-                    0.6f + billow * 0.3f};
+        const float light = glm::clamp(0.2f + billow * 0.55f + lit * 3.0f, 0.0f, 1.0f);
+        return vec4{glm::mix(rgb(0x8c88d0), rgb(0xfff4f0), light), 0.6f + billow * 0.35f};
     });
     constexpr float CLEAR = 2.2f;
     constexpr float THICK = 3.7f;
@@ -93,10 +93,10 @@ Model mapFog(Job&) {
         }
     }
     Model model;
-    model.add(
-        "mesh", bank.weld(),
-        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(clouds)),
-                                                 colorFilter(rgb(0x3c1104), Filter::Blend::add)}));
+    model.add("mesh", bank.weld(),
+              overlayMaterial(Material::Blend::alpha,
+                              {textureFilter(texture(clouds)),
+                               colorFilter(rgb(0x3c1104), Filter::Blend::screen)}));
     return model;
 }
 

@@ -33,13 +33,14 @@ Mesh glint(FaceAtlas& atlas, vec3 at, float size) {
     return atlas.fill(star.edit([](Vertex& v) { v.normal = glm::normalize(SKY); }), vec3{1});
 }
 
-/// It spins about y at height 0.
+/// The game spins it about y. It leans so far back that the camera never sees it edge-on, and
+/// wobbles like a coin on a table.
 Mesh coin(FaceAtlas& atlas) {
-    Mesh side = atlas.wrap(disc(0.27f, 16).move({0, 0.055f, 0}), "coin");
-    side += atlas.fill(lathe({{0.3f, 0}, {0.3f, 0.035f}, {0.27f, 0.055f}}, 16, 10), rgb(0xffb824));
-    Mesh piece = side.rotate({-90, 0, 0});
-    piece += Mesh{piece}.rotate({0, 180, 0});
-    return piece.scale({1, 1.18f, 1}).move({0, 0.48f, 0});  // taller, as it is seen from above
+    Mesh piece = atlas.wrap(disc(0.25f, 16).move({0, 0.05f, 0}), "coin");
+    piece += atlas.fill(lathe({{0.28f, 0.03f}, {0.25f, 0.05f}}, 16, 10), rgb(0xfff0a0));
+    piece +=
+        atlas.fill(lathe({{0, -0.06f}, {0.28f, -0.06f}, {0.28f, 0.03f}}, 16, 10), rgb(0xd07808));
+    return piece.rotate({0, 180, 0}).rotate({27, 0, 0}).move({0, 0.32f, 0});
 }
 
 Mesh weight(FaceAtlas& atlas) {
@@ -62,13 +63,13 @@ const ModelRecipe pickups[]{
                {.cells = 1, .faceSize = 8, .shadowSide = 0.85f, .lights = false}),
     propRecipe("treasure3", chest, SHINING),
     propRecipe("weight0", weight, {.faceSize = 64, .shadowSide = 0.75f}),
-    propRecipe("weight0_1", [](FaceAtlas& atlas) { return weight(atlas).scale(0.78f); },
+    propRecipe("weight0_1", [](FaceAtlas& atlas) { return weight(atlas).scale(0.88f); },
                {.faceSize = 64, .shadowSide = 0.75f, .turns = true}),
 };
 
 /// Larger than life, so that the handle shows below the flames.
 Model thrownTorch(Job& job) {
-    constexpr float size = 1.4f;
+    constexpr float size = 1.5f;
     Model model = prop(job, torch, {.faceSize = 32, .shadowSide = 0.9f});
     for (Surface& surface : model.find("mesh").surfaces)
         surface.mesh.scale(size);
@@ -101,8 +102,8 @@ Mesh scarab(FaceAtlas& atlas) {
     beetle +=
         atlas.fill(ellipsoid({0.16f, 0.1f, 0.095f}, 8).move({0, 0.04f, 0.13f}), rgb(0x2c6cf0));
     beetle += atlas.fill(ellipsoid({0.085f, 0.065f, 0.07f}, 6).move({0, 0.03f, 0.24f}), GOLD);
-    polish(beetle.scale(1.12f).rotate(TO_CAMERA).move({0, 0.3f, 0}));
-    return beetle += glint(atlas, {-0.13f, 0.52f, -0.12f}, 0.11f);
+    polish(beetle.rotate(TO_CAMERA).move({0, 0.3f, 0}));
+    return beetle += glint(atlas, {-0.12f, 0.5f, -0.11f}, 0.11f);
 }
 
 Mesh ruby(FaceAtlas& atlas) {

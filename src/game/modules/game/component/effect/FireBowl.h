@@ -2,6 +2,7 @@
 
 #include "framework/utils/IRunnable.h"
 #include "game/modules/game/IGameObject.h"
+#include "platform/scene/Filter.h"
 #include "platform/scene/Node.h"
 
 namespace game {
@@ -21,6 +22,7 @@ public:
 
 private:
     Ref<scene::Node> _glow;
+    Ref<scene::TextureFilter> _flames;  // shared by all bowls
     Ref<AreaSoundLoop> _crackle;
 };
 
