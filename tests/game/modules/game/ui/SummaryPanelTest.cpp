@@ -95,6 +95,20 @@ TEST(SummaryPanel, PaysForThreeStarsOnceAndEveryExitIsFree) {
     }
 }
 
+TEST(SummaryPanel, CanLightTheStoredStarsBeforeItCounts) {
+    Level level{BOARD};
+    SummaryPanel& summary = win(level, true);
+    level.wait(0.1);
+    summary.showStoredStars();
+    level.wait(0.9);
+    EXPECT_EQ(summary.starsWon(), 2);
+    level.wait(0.6);
+    EXPECT_EQ(summary.starsWon(), 3);
+    EXPECT_EQ(summary.bonus(), 0);
+    level.wait(1);
+    EXPECT_GT(summary.bonus(), 0);
+}
+
 TEST(SummaryPanel, TheLastLevelLeadsToTheEndScene) {
     Level level{BOARD};
     const auto ids = GameDataProxy::instance()->getLevelIDs();

@@ -97,6 +97,12 @@ void Eva::die(bool showParticles) {
     Hunter::die(showParticles);
 }
 
+void Eva::reset() {
+    // The level goes on, so the player and the score counter must hear that her beam has ended.
+    if (_state == &STATE_ATTACK) changeState(STATE_NIX);
+    dispose();
+}
+
 void Eva::dispose() {
     // By a second call, the model may be the next Eva's.
     if (!_beam) return;
@@ -116,6 +122,8 @@ void Eva::updateMarker(Direction along) {
 }
 
 bool Eva::checkIfPlayerIsInSight(Direction along) const {
+    // Once the level is won or lost the score stands, and her beam must not hum under the panel.
+    if (!GameModule::instance()->isPlaying()) return false;
     return !_player->camouflageActive() && playerIsInLine(along, _vo->properties.sight);
 }
 

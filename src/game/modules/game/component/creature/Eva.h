@@ -24,7 +24,8 @@ public:
     /// She appears at once, and needs no `reset`.
     void init(double x, double z, ExtraVO* extra = nullptr) override;
     void init2();
-    void reset() override { dispose(); }
+    /// Disposes her.
+    void reset() override;
     void hitByTorch(const TorchVO&) override { leave(); }
     void dispose() override;
 

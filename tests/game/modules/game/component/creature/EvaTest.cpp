@@ -1,5 +1,6 @@
 #include "game/modules/game/component/creature/Eva.h"
 
+#include "framework/utils/CountdownTimer.h"
 #include "support/CreatureLevel.h"
 
 namespace {
@@ -49,6 +50,45 @@ TEST(Eva, DrainsAProtectedPlayerButNoCamouflagedOne) {
     level.send(Notification::ACTIVATE_CAMOUFLAGE, true);
     level.waitFor("her leaving", [] { return Eva::count() == 0; });
     EXPECT_THAT(level.bodies("stealScore"), ElementsAre("true", "false"));
+}
+
+TEST(Eva, StopsStealingWhenTheLevelIsWonLostOrReset) {
+    const std::pair<const char*, void (*)(CreatureLevel&)> endings[]{
+        {"won", [](CreatureLevel& level) { level.walk({{1, 2}}); }},
+        {"killed", [](CreatureLevel& level) { level.player().kill(); }},
+        {"out of time", [](CreatureLevel& level) { level.play().timer()->setTime(0.1); }},
+        {"reset", [](CreatureLevel& level) { level.play().resetLevel(); }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        CreatureLevel level{"t E . . . e;o;S", EVA};
+        level.play().setScore(1000);
+        level.walk({{0, 2}});
+        level.until("stealScore");
+        end(level);
+        level.waitFor("the end", [&] { return !level.play().isPlaying() || Eva::count() == 0; }, 2);
+        const int score = level.play().score();
+        level.wait(3);
+        EXPECT_EQ(level.play().score(), score);
+        EXPECT_THAT(level.bodies("stealScore"), ElementsAre("true", "false"));
+    }
+}
+
+TEST(Eva, WaitsWhereTorchesLieAndRunsOnWhenTheyAreGone) {
+    CreatureLevel level{CORRIDOR, "t floor -> e; e floor + eva sight=1 attackTiles=5; x floor"};
+    level.walk({{0, 1}});
+    // Thrown, it would hit her first.
+    level.send(Notification::INIT_TORCH, framework::NoBody{}, nullptr, false);
+    game::Torch* torch = level.player().currentTorch();
+    for (const int x : {2, 3})
+        level.tile(x, 1).torches.put(torch, torch);
+    level.awaitState("waitAtTorch");
+    level.wait(2);
+    EXPECT_EQ(level.creature()->stateName(), "waitAtTorch");
+    EXPECT_EQ(roundHalfUp(level.creature()->component()->x()), 3);
+    for (const int x : {2, 3})
+        level.tile(x, 1).torches.remove(torch);
+    level.awaitState("attack", 3);
 }
 
 TEST(Eva, IsSentOffByTorchesPitsAndSpikes) {

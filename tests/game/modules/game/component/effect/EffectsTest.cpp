@@ -2,11 +2,14 @@
 #include "game/model/AssetsProxy.h"
 #include "game/modules/game/component/DangerMarker.h"
 #include "game/modules/game/component/effect/AreaLight.h"
+#include "game/modules/game/component/effect/BatchedParticleEmitter.h"
+#include "game/modules/game/component/effect/BatchedParticles.h"
 #include "game/modules/game/component/effect/Minerva.h"
 #include "game/modules/game/component/effect/SandEnvironment.h"
 #include "game/modules/game/component/effect/Spots.h"
 #include "game/modules/game/component/effect/TutorialMarker.h"
 #include "platform/scene/Material.h"
+#include "platform/scene/Particles.h"
 #include "support/CreatureLevel.h"
 
 namespace {
@@ -102,6 +105,27 @@ TEST(Minerva, HopsAndBurstsUnlessItIsDisposed) {
         EXPECT_EQ(level.play().level()->children().size(), disposed ? nodes : nodes + 1);
         level.wait(1.1);
     }
+}
+
+TEST(BatchedParticles, DrawsOneSystemAtEachEmittersPlaceAndAge) {
+    CreatureLevel level{"S"};
+    auto& sparks = AssetsProxy::instance()->getExitEffect()->child<scene::Particles>("Particles");
+    const auto batch = make<BatchedParticles>();
+    const auto first = make<BatchedParticleEmitter>(sparks);
+    const auto second = make<BatchedParticleEmitter>(sparks);
+    first->speed = 0.25;
+    second->speed = 2;
+    second->position = {3, 0, 1};
+    for (const auto& emitter : {first, second, first})
+        batch->addEmitter(*emitter);
+    batch->draw();
+    EXPECT_EQ(sparks.position(), second->position);
+    batch->removeEmitter(*second);
+    batch->draw();
+    EXPECT_EQ(sparks.time(), 0.5);
+    EXPECT_EQ(second->time, 2);
+    batch->dispose();
+    EXPECT_FALSE(BatchedParticles::instance());
 }
 
 TEST(SandEnvironment, ScattersTheSameDunesForTheSameSeed) {
