@@ -134,7 +134,7 @@ Mesh floorAndShaft(FaceAtlas& atlas) {
 
 Mesh furnishings(FaceAtlas& atlas) {
     Mesh mesh = blockWall(atlas, 13, {1.4f, 1.4f, 0.6f},
-                          {"masonry", "mural", "script", "masonry", "masonry"})
+                          {"masonry", "granite", "script", "masonry", "masonry"})
                     .move({HALL_X, -0.5f, WALL_Z + 0.3f})
                     .tint(vec3{0.62f, 0.56f, 0.7f});
     for (const float x : {-7.1f, -3.55f, 3.55f, 7.1f})

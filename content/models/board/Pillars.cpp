@@ -12,7 +12,7 @@ namespace {
 constexpr float TOP = -0.3f;
 constexpr float NECK = -0.95f;
 constexpr float DRUM_HEIGHT = 1.0f;
-constexpr float FOOT = -7.5f;
+constexpr float FOOT = -6.4f;
 
 struct Order {
     float halfWidth;

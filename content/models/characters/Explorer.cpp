@@ -72,7 +72,7 @@ void addHelmet(Figure& figure) {
     const Shape hatband = dome.grown(0.014f).within(drum({0, 0.085f, 0}, 1, 0.042f, 0));
     const Shape seams = block({0, 0.3f, 0}, {0.003f, 0.17f, 1}, 0);
     const Coat canvas =
-        Coat{0xf2e6c4, Finish::gloss}
+        Coat{0xe6dabc, Finish::gloss}
             .with(worn(seams | seams.turned({0, 60, 0}) | seams.turned({0, 120, 0})), 0xc4a870)
             .with(worn(drum({0, -0.07f, 0}, 1, 0.045f, 0)), 0xdcc088, 0.015f)
             .with(worn(hatband.grown(0.005f)), LEATHER)
@@ -154,9 +154,10 @@ void addLimbs(Figure& figure) {
                     {FOOT}});
 }
 
-/// What a bolt of lightning shows of him, as a drawing in the plane z = 0.
+/// What a bolt of lightning shows of him, as a drawing in the plane z = 0. The game adds it to
+/// bright sand, so all but the bones is nearly black.
 Coat xRay(const Piece& piece) {
-    const Coat aura{0x1030a0, Finish::glow};
+    const Coat aura{0x000430, Finish::glow};
     if (piece.bones.front() == HAT) return aura;
 
     std::vector<Shape> bones{rod({0, 0.5f, 0}, {0, 1, 0}, 0.025f),
@@ -176,7 +177,7 @@ Coat xRay(const Piece& piece) {
         (egg({0, 1.25f, 0}, {0.26f, 0.19f, 1}) | block({0, 1.06f, 0}, {0.15f, 0.09f, 1}, 0.04f))
             .without(sockets));
     const Shape::Field skeleton = fromFront(blend(0, std::move(bones)).mirrored(), -0.02f);
-    return aura.with(skeleton, 0x2080ff, 0.04f).with(skeleton, 0xf0ffff);
+    return aura.with(skeleton, 0x001880, 0.015f).with(skeleton, 0x80d8ff);
 }
 
 /// Wrapped up, he passes for one of the locals.
@@ -198,8 +199,8 @@ Model player(const std::vector<Clip>& clips) {
     const auto burnt = bake::texture(cast.painted(xRay), 85);
     const auto camouflaged = bake::texture(cast.painted(disguise), 85);
     Filter theft = bake::colorFilter(vec3{0.5f}, Filter::Blend::modulate);
-    theft.alpha = 0.75f;
-    Filter protection = bake::colorFilter({0.12f, 0.42f, 0.55f}, Filter::Blend::modulate);
+    theft.alpha = 0.5f;
+    Filter protection = bake::colorFilter({0, 0.15f, 0.42f}, Filter::Blend::modulate);
     protection.enabled = false;
     auto& filters = mesh.surfaces.front().material->filters;
     filters.insert(filters.end(),

@@ -49,8 +49,9 @@ Model activePlate(Job&) {
         const float ring = inside(std::abs(radius - 0.5f) - 0.025f, 0.03f);
         const float spoke = std::pow(0.5f + 0.5f * std::cos(12 * std::atan2(p.y, p.x)), 2.0f);
         const float reach = glm::mix(0.72f, 0.97f, spoke);
-        const float rays = 0.9f * (1 - glm::smoothstep(0.5f, reach, radius));
-        return vec4{glm::mix(rgb(0xffb400), rgb(0xfff4b0), ring), std::max(ring, rays)};
+        const float rays = glm::mix(0.6f, 0.85f, glm::smoothstep(0.2f, 0.5f, radius)) *
+                           (1 - glm::smoothstep(0.5f, reach, radius));
+        return vec4{glm::mix(rgb(0xff9c00), rgb(0xfff4b0), ring), std::max(ring, rays)};
     });
     return single("active", disc(0.62f, 12).move({0, -0.135f, -0.11f}),
                   sprite::overlay(additive, lit));

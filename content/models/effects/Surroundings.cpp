@@ -27,13 +27,14 @@ Model pointLight(Job&) {
     return model;
 }
 
-/// A winding crest, of which only the light on its flanks is drawn: that suits whatever colour the
-/// map's depths have.
+/// A winding crest, of which only the light and shade on its flanks are drawn: that suits whatever
+/// colour the map's depths have.
 Mesh dune(float seed) {
-    constexpr int STEPS = 16;
+    constexpr int STEPS = 24;
+    constexpr std::size_t CREST = 2;
     // From the foot of the bright flank, over the crest, to the foot of the shaded one.
-    constexpr vec3 PROFILE[]{{-1.3f, 0, 0},        {-0.6f, 0.3f, 0.3f}, {0, 1, 1},
-                             {0.04f, 0.95f, 0.1f}, {0.6f, 0.2f, 0.12f}, {1.1f, 0, 0}};
+    constexpr vec3 PROFILE[]{{-1.3f, 0, 0},         {-0.6f, 0.3f, 0.3f},   {0, 1, 1},
+                             {0.03f, 0.97f, -0.9f}, {0.5f, 0.25f, -0.35f}, {1.1f, 0, 0}};
     const auto corner = [&](int step, std::size_t point) {
         const float along = 2.0f * step / STEPS - 1;
         const float bulk = 1 - along * along;
@@ -42,7 +43,8 @@ Mesh dune(float seed) {
                       cut.x * (0.4f + 0.6f * bulk) + 0.35f * std::sin(along * 3.6f + seed)};
         return Vertex{.position = at,
                       .uv = vec2{at.x, at.z} * 0.6f,
-                      .color = {1, 1, 1, 0.36f * cut.z * bulk * bulk}};
+                      .color = {point <= CREST ? rgb(0xffc890) : rgb(0x281450),
+                                0.4f * std::abs(cut.z) * bulk * bulk}};
     };
     Mesh ridge;
     for (int step = 0; step < STEPS; ++step) {
@@ -57,10 +59,10 @@ Mesh dune(float seed) {
 Model dunes(Job&) {
     const Picture ripples = paint(128, 128, [](vec2 uv) {
         const float wave = std::sin((uv.x * 9 + cloudNoise({uv * 3.0f, 0}, 2, 3) * 1.6f) * 6.2832f);
-        return vec4{rgb(0xf0c890) * (0.9f + 0.1f * wave), 1};
+        return vec4{vec3{0.93f + 0.07f * wave}, 1};
     });
     const MaterialRef sand =
-        overlayMaterial(Material::Blend::additive, {textureFilter(texture(ripples, 85))});
+        overlayMaterial(Material::Blend::alpha, {textureFilter(texture(ripples, 85))});
     Model model;
     model.add("mesh1", dune(0), sand);
     model.add("mesh2", dune(2.4f), sand);

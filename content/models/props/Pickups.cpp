@@ -40,7 +40,7 @@ Mesh coin(FaceAtlas& atlas) {
     piece += atlas.fill(lathe({{0.28f, 0.03f}, {0.25f, 0.05f}}, 16, 10), rgb(0xfff0a0));
     piece +=
         atlas.fill(lathe({{0, -0.06f}, {0.28f, -0.06f}, {0.28f, 0.03f}}, 16, 10), rgb(0xd07808));
-    return piece.rotate({0, 180, 0}).rotate({27, 0, 0}).move({0, 0.32f, 0});
+    return piece.rotate({0, 180, 0}).rotate({0, 0, 25}).move({0, 0.32f, 0});
 }
 
 Mesh weight(FaceAtlas& atlas) {

@@ -41,14 +41,16 @@ Mesh trapDoor(FaceAtlas& atlas) {
 /// down, which brings up the rubble that hangs below it.
 Mesh blocker(FaceAtlas& atlas) {
     Mesh stone = atlas.project(box({0.99f, 0.93f, 0.99f}, 0.055f), "blockerTop", "blockerSide");
-    stone.move({0, 0.535f, 0});
+    stone.move({0, 0.535f, 0}).edit([](Vertex& vertex) {
+        if (vertex.normal.y < -0.9f) vertex.color *= rgba(0x706878);
+    });
     Dice dice{9};
     for (int i = 0; i < 6; ++i) {
-        const Mesh chip = ellipsoid(vec3{dice.between(0.11f, 0.19f)}, 5).facet();
-        stone += atlas.project(chip, "basalt")
+        const Mesh chip = ellipsoid(vec3{dice.between(0.13f, 0.19f)}, 5).facet();
+        stone += atlas.fill(chip, rgb(0xe0e4ff))
                      .rotate(dice.within(vec3{90}))
                      .move(euler({0, 62.0f * static_cast<float>(i), 0}) *
-                           vec3{dice.between(0.14f, 0.34f), 0.04f, 0});
+                           vec3{dice.between(0.2f, 0.34f), 0, 0});
     }
     return stone;
 }

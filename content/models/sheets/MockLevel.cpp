@@ -65,7 +65,7 @@ public:
 
     Picture asLevel(const Look& look) {
         fakeFog().color = rgb(look.fog);
-        fakeFog().blend = Filter::Blend::add;
+        fakeFog().blend = Filter::Blend::screen;
         return photograph(_scene, look, 22.5f, 31);
     }
 
