@@ -4,6 +4,7 @@
 #include "game/Globals.h"
 #include "game/Notification.h"
 #include "game/model/AppSettingsProxy.h"
+#include "game/modules/game/component/FootSteps.h"
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/sound/AreaSoundLoop.h"
@@ -55,6 +56,23 @@ TEST_F(Sounds, PlayAVariantAtTheTableVolumeOrNothing) {
         picked.insert({Sound::pickVariant("a", {.c = 2}), Sound::pickVariant("b", {})});
     }
     EXPECT_EQ(picked, (std::set<std::string>{"sound_a1", "sound_a2", "sound_b1"}));
+}
+
+TEST_F(Sounds, FootStepsTakeTurnsAcrossAStop) {
+    // Only every second step is to be heard.
+    const auto steps = make<FootSteps>(std::vector{Sound::JUMP, Sound::ROLLING_STONE}, 500, ball);
+    steps->start();
+    EXPECT_FALSE(waitForSound(0.3));
+    steps->stop();
+    EXPECT_FALSE(waitForSound(1));
+    steps->start();
+    EXPECT_TRUE(waitForSound(0.05));
+    steps->start();
+    const int heardAt = runtime::now();
+    while (audio::playingChannels() < 2 && runtime::now() < heardAt + 2000)
+        runtime.step();
+    EXPECT_NEAR(runtime::now() - heardAt, 1000, 50);
+    steps->dispose();
 }
 
 TEST_F(Sounds, AnAreaSoundFadesWithTheDistanceOnTheGround) {

@@ -57,7 +57,8 @@ TEST(CloseOptionButton, LeadsToTheStartScreenBehindTheCurtain) {
 }
 
 struct Highscores : testing::Test {
-    Highscores() {
+    explicit Highscores(runtime::Options options = runtime::Options::forTests())
+        : game(std::move(options)) {
         auto records = game.server.records();
         for (int i = 0; i < 60; ++i) {
             const std::string id = std::to_string(i);
@@ -99,6 +100,27 @@ TEST_F(Highscores, ScrollToTheFiftiethWithLabelsOnlyInView) {
     for (int i = 0; i < 14; ++i)
         game.drag(top, bottom, 0.3);
     EXPECT_THAT(texts(first), ElementsAre("RIVAL 0", "6.000", "1."));
+}
+
+struct ConstrainedHighscores : Highscores {
+    ConstrainedHighscores() : Highscores(constrained()) {}
+
+    static runtime::Options constrained() {
+        auto options = runtime::Options::forTests();
+        options.refusedProfiles = {gpu::Profile::Extended, gpu::Profile::Baseline};
+        return options;
+    }
+};
+
+TEST_F(ConstrainedHighscores, EndAtTheTwentieth) {
+    open(false);
+    game.wait(0.2);
+    const Point top = placeOf("2.");
+    const Point bottom = placeOf("6.");
+    for (int i = 0; i < 6; ++i)
+        game.drag(bottom, top, 0.3);
+    EXPECT_TRUE(game.shows("20."));
+    EXPECT_FALSE(game.shows("21."));
 }
 
 TEST_F(Highscores, ShowNothingAfterAFailureAndIgnoreALateAnswer) {

@@ -82,6 +82,11 @@ TEST(Death2Panel, AnInvitationPaysOnce) {
     panel->open();
     level.wait(1);
     EXPECT_FALSE(level.shows("invite"));
+    level.play().sendNotification(Notification::LIFE_REFILL);
+    EXPECT_TRUE(level.shows("get_lifes"));
+    progression().lifes = progression().slots;
+    level.play().sendNotification(Notification::LIFE_REFILL);
+    EXPECT_TRUE(level.shows("lifes_full"));
     level.tap("wait");
     level.play().sendNotification(Notification::LIFES_UPDATED);
     level.wait(0.7);
