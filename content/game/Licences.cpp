@@ -5,8 +5,8 @@ namespace content {
 namespace {
 
 void copyLicences(bake::Job& job) {
-    for (const std::string package :
-         {"fonts-cabin", "fonts-open-sans", "musescore-general-soundfont-small"}) {
+    for (const std::string package : {"fonts-cabin", "fonts-open-sans", "fonts-dejavu-core",
+                                      "musescore-general-soundfont-small"}) {
         // Slim systems install no documentation.
         const std::filesystem::path text = "/usr/share/doc/" + package + "/copyright";
         if (exists(text)) job.files["licences/" + package + ".txt"] = bake::readFile(text);

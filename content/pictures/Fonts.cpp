@@ -18,6 +18,7 @@ const bake::Recipe fonts[] = {
     bake::Recipe{font("fontLight.ttf", "truetype/open-sans/OpenSans-Light.ttf")},
     bake::Recipe{font("fontRegular.ttf", "truetype/open-sans/OpenSans-Regular.ttf")},
     bake::Recipe{font("fontBold.ttf", "truetype/open-sans/OpenSans-Bold.ttf")},
+    bake::Recipe{font("Courier.ttf", "truetype/dejavu/DejaVuSansMono.ttf")},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/view/canvas/component/Scene2D.h"
 #include "platform/gpu/Context.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/System.h"
@@ -39,10 +40,6 @@ std::string lowerCaseOs() {
     return os;
 }
 
-bool osContains(std::string_view word) {
-    return lowerCaseOs().find(word) != std::string::npos;
-}
-
 }  // namespace
 
 void Globals::init(runtime::Stage* stage, display::Sprite* root, double screenDPI) {
@@ -50,9 +47,7 @@ void Globals::init(runtime::Stage* stage, display::Sprite* root, double screenDP
     state->root = root;
     state->stageWidth = stage->width();
     state->stageHeight = stage->height();
-    // 72 is what a runtime says when it does not know.
-    const double reportedDpi = runtime::facts().dpi == 72 ? 326 : runtime::facts().dpi;
-    state->dpi = screenDPI == -1 ? reportedDpi : screenDPI;
+    state->dpi = runtime::screenDensity(screenDPI);
     state->thread = make<framework::Thread>(60);
 }
 
@@ -137,11 +132,11 @@ Globals::Tuning& Globals::tuning() {
 }
 
 bool Globals::isIOS() {
-    return osContains("ipad") || osContains("iphone");
+    return runtime::isIOS();
 }
 
 bool Globals::isDesktop() {
-    return osContains("windows");
+    return runtime::osContains("windows");
 }
 
 std::string_view Globals::platformName() {

@@ -7,6 +7,7 @@
 #include "ostrel/util/MethodsBuffer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Stage.h"
@@ -14,7 +15,6 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace ostrel {
 namespace {
@@ -44,11 +44,6 @@ runtime::PerRun<State> state;
 
 double pixelsPerUnit() {
     return OstrelUI::BASE_UNIT * state->dpi * state->customScaleFac;
-}
-
-bool osContains(std::string_view word) {
-    const auto lower = [](unsigned char c) { return std::tolower(c); };
-    return !std::ranges::search(runtime::facts().os, word, {}, lower).empty();
 }
 
 void endFade(display::DisplayObject& popup) {
@@ -89,9 +84,7 @@ void OstrelUI::init(runtime::Stage* stage, display::Sprite* root, double customS
     state->stageHeight = stage->height();
     if (!root->scrollRect()) root->setScrollRect(Rect(0, 0, stage->width(), stage->height()));
 
-    // 72 is what a runtime says when it does not know.
-    const double reportedDpi = runtime::facts().dpi == 72 ? 326 : runtime::facts().dpi;
-    state->dpi = screenDPI == -1 ? reportedDpi : screenDPI;
+    state->dpi = runtime::screenDensity(screenDPI);
     const bool isTablet = isMobile() && stageWidth() / dpi() >= 5;
     state->customScaleFac = isTablet ? 2 : customScaleFac;
 
@@ -150,11 +143,11 @@ bool OstrelUI::isMobile() {
 }
 
 bool OstrelUI::isIOS() {
-    return isIPad() || osContains("iphone");
+    return runtime::isIOS();
 }
 
 bool OstrelUI::isIPad() {
-    return osContains("ipad");
+    return runtime::osContains("ipad");
 }
 
 int OstrelUI::getPixelSizeFromUnits(double units) {

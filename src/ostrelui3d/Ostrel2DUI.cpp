@@ -7,10 +7,9 @@
 #include "ostrelui3d/util/packer/RectanglePacker.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/runtime/Device.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
-
-#include <cctype>
 
 namespace ostrelui3d {
 
@@ -19,8 +18,6 @@ namespace {
 using display::Texture;
 
 constexpr double INCHES_PER_UNIT = 0.1968503935;
-constexpr double DESKTOP_DPI = 72;  // reported in place of the true density
-constexpr double PHONE_DPI = 326;
 constexpr int ATLAS_SIDE = 128;
 
 struct Screen {
@@ -53,12 +50,6 @@ double pixelsPerUnit() {
     return INCHES_PER_UNIT * screen->dpi * screen->customScaleFac;
 }
 
-bool systemNameHas(std::string_view part) {
-    std::string name = runtime::facts().os;
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
-    return name.find(part) != std::string::npos;
-}
-
 void createAtlas() {
     *atlas = {};
     atlas->texture = make<display::RenderTexture>(ATLAS_SIDE, ATLAS_SIDE);
@@ -83,13 +74,11 @@ void moveInto(Asset& asset, const Rect& place) {
 
 void Ostrel2DUI::init(display::Stage& stage, display::Sprite& root, int, int, double customScaleFac,
                       double screenDPI) {
-    const double reportedDpi = runtime::facts().dpi;
-    const double deviceDpi = reportedDpi == DESKTOP_DPI ? PHONE_DPI : reportedDpi;
     *screen = {.stage = &stage,
                .root = &root,
                .width = stage.stageWidth(),
                .height = stage.stageHeight(),
-               .dpi = screenDPI == -1 ? deviceDpi : screenDPI,
+               .dpi = runtime::screenDensity(screenDPI),
                .customScaleFac = customScaleFac,
                .solidTexture = Texture::fromBitmapData(display::BitmapData{4, 4, false, 0xFFFFFF})};
     root.setAlpha(0.9999);
@@ -151,11 +140,11 @@ bool Ostrel2DUI::isMobile() {
 }
 
 bool Ostrel2DUI::isIOS() {
-    return isIPad() || systemNameHas("iphone");
+    return runtime::isIOS();
 }
 
 bool Ostrel2DUI::isIPad() {
-    return systemNameHas("ipad");
+    return runtime::osContains("ipad");
 }
 
 int Ostrel2DUI::getPixelSizeFromUnits(double units) {

@@ -45,6 +45,15 @@ TEST(Ostrel2DUI, TheAtlasPacksWhatWaitedWhileItWasLocked) {
     EXPECT_EQ(boxOf(*shot, 0x00FF00), (Rect{0, 0, 40, 10}));
 }
 
+TEST(Ostrel2DUI, AnAssetThatLeavesMayHaveTheOthersPackedAgain) {
+    ToolkitScreen screen;
+    const auto wide = Ostrel2DUI::addTexture(*Screen2D::texture(40, 10, 0xFFFF0000), nullptr);
+    const auto narrow = Ostrel2DUI::addTexture(*Screen2D::texture(30, 20, 0xFF00FF00), nullptr);
+    EXPECT_EQ(narrow->atlasRectangle.y, 11);
+    wide->disposeAndUpdateAtlas();
+    EXPECT_EQ(narrow->atlasRectangle.y, 0);
+}
+
 TEST(Ostrel2DUI, CutsATextureIntoNineOnce) {
     ToolkitScreen screen;
     const auto texture = Screen2D::texture(30, 20);

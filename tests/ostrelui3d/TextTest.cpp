@@ -104,3 +104,18 @@ TEST(NativeText, ShowsItsPlaceholderUntilANameIsTyped) {
     EXPECT_EQ(display::classicStage().numChildren(), 0);
     EXPECT_TRUE(boxOf(*screen.shot(), 0xFFFFFF).empty());
 }
+
+TEST(Text, TheFixedModesKeepTheSidesThatTheyWereGiven) {
+    ToolkitScreen screen;
+    for (const TextSizeMode mode : {TextSizeMode::FIXED, TextSizeMode::FIXED_HEIGHT}) {
+        const auto text = screen.add<Text>(make<EmbossedStyle>());
+        text->setSizeMode(mode);
+        text->setWidth(400);
+        text->setHeight(150);
+        text->setText("Gold");
+        const display::TextField& field = *text->textField();
+        EXPECT_EQ(text->width(), mode == TextSizeMode::FIXED ? 400 : field.textWidth() + 6);
+        EXPECT_EQ(text->height(), 150);
+        EXPECT_EQ(Point(field.width(), field.height()), Point(text->width(), 150));
+    }
+}

@@ -15,6 +15,17 @@ struct State {
 
 runtime::PerRun<State> state;
 
+/// A damaged sound stays silent: whatever wanted to play it must go on.
+Ref<audio::Sound> decode(std::string_view name) {
+    try {
+        return state->library->create(name);
+    } catch (const FormatError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        runtime::onMissingContent().trigger(name);
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 void SoundFX::init(audio::SoundLibrary* library) {
@@ -25,7 +36,7 @@ Ref<audio::Sound> SoundFX::getSound(std::string_view name) {
     if (!state->library) return nullptr;
     const std::string key{name};
     if (!state->library->has(name)) runtime::onMissingContent().trigger(name);
-    if (!state->pool.hasKey(key)) state->pool.put(key, state->library->create(name));
+    if (!state->pool.hasKey(key)) state->pool.put(key, decode(name));
     return state->pool.get(key);
 }
 

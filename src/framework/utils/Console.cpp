@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/SelectableText.h"
 #include "platform/display/TextInput.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
@@ -48,7 +49,7 @@ Ref<display::BitmapData> readLogo() {
 
 Console::Console()
     : showKeyCode(Key::PageDown),
-      _view(make<display::TextField>()),
+      _view(make<display::SelectableText>()),
       _input(make<display::TextInput>()),
       _handle(make<display::Sprite>()),
       _logo(make<display::Bitmap>()) {

@@ -56,7 +56,6 @@ LevelProxy::LevelProxy(LevelDocument document, bool createMaps)
       _entries(std::move(document.tiles)),
       _createMaps(createMaps) {
     core()->registerProxy(this);
-    *current = this;
 
     _level->id = std::move(document.id);
     _level->name = std::move(document.name);
@@ -69,6 +68,10 @@ LevelProxy::LevelProxy(LevelDocument document, bool createMaps)
 
 LevelProxy* LevelProxy::instance() {
     return *current;
+}
+
+void LevelProxy::onRegister() {
+    *current = this;
 }
 
 void LevelProxy::countGoals() {

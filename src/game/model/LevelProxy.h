@@ -34,6 +34,8 @@ public:
     void requirePlayable() const;
     /// `parseLevel` does this, with the catalogue's cells, unless `createMaps` was false.
     void buildCollisionMap(std::span<const Ref<display::BitmapData>> cells);
+    /// The level registered last is the `instance`.
+    void onRegister() override;
     void dispose() override;
 
     /// Null once disposed.

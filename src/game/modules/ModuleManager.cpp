@@ -34,17 +34,26 @@ void ModuleManager::onActivateModule(const ModuleRequest& request) {
         fmt::print(stderr, "There is no module named \"{}\".\n", request.module);
         return;
     }
-    if (_current) {
-        _current->deactivate();
-        sendNotification(Notification::MODULE_DEACTIVATED, _current);
-    }
+    if (_current) deactivateCurrent();
     tween::delayedCall(_current ? HAND_OVER_SECONDS : 0,
                        {this, [this, request] { activate(request); }});
 }
 
 void ModuleManager::activate(const ModuleRequest& request) {
+    // Of two requests within one wait, the first has put up its screen by now. A level that was
+    // asked for twice stays, because taking it down would use it up.
+    const bool sameLevel =
+        _shown && request.data && _shown->data == request.data && _shown->module == request.module;
+    if (_shown && !sameLevel) deactivateCurrent();
+    _shown = request;
     _current = _modules.get(request.module);
     _current->activate(request.data);
+}
+
+void ModuleManager::deactivateCurrent() {
+    _shown.reset();
+    _current->deactivate();
+    sendNotification(Notification::MODULE_DEACTIVATED, _current);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "framework/utils/AdvancedDictionary.h"
 #include "game/Notification.h"
 #include "game/modules/IModule.h"
+#include <optional>
 
 namespace game {
 
@@ -23,9 +24,11 @@ public:
 private:
     void onActivateModule(const ModuleRequest& request);
     void activate(const ModuleRequest& request);
+    void deactivateCurrent();
 
     framework::AdvancedDictionary<std::string, Ref<IModule>> _modules;
     Ref<IModule> _current;
+    std::optional<ModuleRequest> _shown;  // none during a switch
 };
 
 }  // namespace game

@@ -130,7 +130,7 @@ void TextLayout::Line::draw(cairo_t* cairo, Point baseline) const {
 
 double TextLayout::Line::xOf(std::size_t index) const {
     if (!glyphs) return 0;
-    if (index >= std::size_t(glyphs->length)) return width;
+    if (index >= std::size_t(glyphs->start_index) + glyphs->length) return width;
     int x = 0;
     pango_layout_line_index_to_x(glyphs, static_cast<int>(index), false, &x);
     return pango_units_to_double(x);

@@ -24,7 +24,7 @@ public:
 
         double bottom() const { return top + height; }
         void draw(cairo_t* cairo, Point baseline) const;
-        /// Between a place in the line's bytes and pixels from its start.
+        /// Between a place in its paragraph's bytes and pixels from its start.
         double xOf(std::size_t index) const;
         std::size_t indexAt(double x) const;
     };

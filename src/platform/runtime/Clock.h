@@ -18,6 +18,8 @@ struct Clock {
 
     Steady::time_point start = Steady::now();
     double frameTime = 0;
+    /// Whether the last frame ran in the background.
+    bool wasAway = false;
     /// Set when the calendar follows the frames instead of the device.
     std::optional<std::int64_t> calendarStart;
     std::mt19937_64 chance{1};

@@ -15,6 +15,9 @@ namespace runtime {
 namespace {
 
 constexpr double STALL_MILLISECONDS = 5000;
+// A transfer moves only when it is polled, so a long frame is not the server's silence.
+constexpr double LONGEST_COUNTED_GAP = 250;
+constexpr long MOST_REDIRECTS = 5;
 constexpr std::size_t LARGEST_BODY = 64u << 20;
 
 }  // namespace
@@ -55,6 +58,12 @@ struct Request::Transfer {
                                       percentEncode(value));
             }
             curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, fields.c_str());
+        } else {
+            // Never to a plain connection from a secure one, and never with a form's secrets.
+            const bool secure = response.location.starts_with("https://");
+            curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+            curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+            curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
         }
         curl_multi_add_handle(multi, easy);
     }
@@ -69,7 +78,7 @@ struct Request::Transfer {
         Bytes& body = transfer.response.body;
         if (body.size() + size > LARGEST_BODY) return 0;
         body.insert(body.end(), data, data + size);
-        transfer.lastProgress = clock().elapsed();
+        transfer.silence = 0;
         return size;
     }
 
@@ -80,15 +89,25 @@ struct Request::Transfer {
         while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-            transfer->done = true;
-            if (message->data.result != CURLE_OK) {
-                transfer->response.error = curl_easy_strerror(message->data.result);
-            }
+            transfer->end(message->data.result);
+        }
+    }
+
+    void end(CURLcode result) {
+        done = true;
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR) {
+            response.error = curl_easy_strerror(result);
+        } else if (status >= 300) {
+            response.error = fmt::format("the server answered with status {}", status);
         }
     }
 
     bool hasEnded() {
-        if (!done && clock().elapsed() - lastProgress > STALL_MILLISECONDS) {
+        const double time = clock().elapsed();
+        silence += std::min(time - std::exchange(lastPolled, time), LONGEST_COUNTED_GAP);
+        if (!done && silence > STALL_MILLISECONDS) {
             done = true;
             response.error = "no answer in time";
         }
@@ -104,7 +123,8 @@ struct Request::Transfer {
     Response& response;
     CURLM* multi;
     CURL* easy = curl_easy_init();
-    double lastProgress = clock().elapsed();
+    double lastPolled = clock().elapsed();
+    double silence = 0;
     std::size_t reported = 0;
     bool done = false;
 };
@@ -166,7 +186,8 @@ void Request::poll(bool wait) {
 
     if (CURLM* multi = _traffic->multi) {
         Transfer::moveAll(multi);
-        while (wait && std::ranges::any_of(requests, underWay)) {
+        // Counting asks every transfer, so that their silences run side by side.
+        while (wait && std::ranges::count_if(requests, underWay) > 0) {
             curl_multi_poll(multi, nullptr, 0, 100, nullptr);
             Transfer::moveAll(multi);
         }

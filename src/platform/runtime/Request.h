@@ -19,8 +19,8 @@ struct Response {
 };
 
 /// Fetches an http(s) location, or one of the application's own files, without holding up the
-/// frame. The answer never comes before the next frame. TLS is verified, a status of 400 or more
-/// is a failure, and so are 5 s without progress. In flight, a request keeps itself and the
+/// frame. The answer never comes before the next frame. TLS is verified, only `get` follows a
+/// redirect, and 5 s without progress are a failure. In flight, a request keeps itself and the
 /// callback's owner alive.
 class Request final : public virtual Object {
 public:

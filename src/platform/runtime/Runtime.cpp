@@ -122,13 +122,17 @@ std::vector<std::uint8_t> Runtime::capture() {
 }
 
 void Runtime::frame(double time, std::vector<std::uint8_t>* pixels) {
-    const double seconds = (time - std::exchange(clock().frameTime, time)) / 1000;
+    double milliseconds = time - std::exchange(clock().frameTime, time);
     if (!_options.headless) _window->pump(*this);
+    // The wait in the background is not play time for what has only just been resumed.
+    if (std::exchange(clock().wasAway, !stage().isActive()) && stage().isActive()) {
+        milliseconds = std::min(milliseconds, framePeriod());
+    }
 
     Timer::fireDue();
     Request::poll(_options.virtualClock);
     audio::Mixer::update();
-    tween::tick(seconds);
+    tween::tick(milliseconds / 1000);
     guarded(+[] { stage().onEnterFrame.trigger(); });
 
     gpu::context().beginFrame(_window->size(), pixels || !_options.headless);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <thread>
 
 namespace runtime {
@@ -42,8 +43,9 @@ bool launch(std::string target) {
     std::string opener = "xdg-open";
     const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
     pid_t child = 0;
-    if (posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ) != 0) {
-        fmt::print(stderr, "Links cannot be opened without {}\n", opener);
+    if (const int error =
+            posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
+        fmt::print(stderr, "Cannot open the link with {}: {}\n", opener, std::strerror(error));
         return false;
     }
     // The opener may last as long as the browser does.
@@ -117,9 +119,11 @@ void exit(int code) {
 }
 
 void fatal(const std::string& message) {
-    fmt::print(stderr, "{}\n", message);
     Runtime* runtime = Runtime::current();
-    if (!runtime || !runtime->_fatalMessage.empty()) return;
+    // Whatever else fails in the rest of this frame follows from the first cause.
+    if (runtime && !runtime->_fatalMessage.empty()) return;
+    fmt::print(stderr, "{}\n", message);
+    if (!runtime) return;
     runtime->_fatalMessage = message;
     runtime->_exitCode = EXIT_FAILURE;
     runtime->_closing = false;

@@ -8,6 +8,7 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#include <csignal>
 #include <sanitizer/lsan_interface.h>
 #define FINDS_LEAKS
 #endif
@@ -193,6 +194,9 @@ void Window::setTextEntry(bool on) {
 void Window::showError(const std::string& title, const std::string& message) {
     if (!_hasDisplay) return;
     if (_window) SDL_HideWindow(_window);
+    // SDL turns these into events, which nobody reads any more while the box waits for its click.
+    for (const int number : {SIGINT, SIGTERM})
+        std::signal(number, SIG_DFL);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

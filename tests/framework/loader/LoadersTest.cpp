@@ -1,5 +1,6 @@
 #include "framework/loader/Assets3DLoader.h"
 #include "framework/loader/JSONLoader.h"
+#include "framework/utils/Asset3DLoader.h"
 #include "platform/base/Zip.h"
 #include "platform/scene/Node.h"
 #include "support/ScratchApp.h"
@@ -58,6 +59,23 @@ TEST(Assets3DLoader, TurnsModelsIntoNodesAndCompletesAMomentLater) {
     EXPECT_NEAR(completedAt - loadedAt, 200, 17);
     const scene::Node& mesh = AssetsLoader::getAsset<scene::Node>("bat")->child("mesh");
     EXPECT_NE(&Assets3DLoader::cloneAsset("bat")->child("mesh"), &mesh);
+}
+
+TEST(Asset3DLoader, FillsItselfFromALocationOrSaysWhyNot) {
+    const Bytes model = batModel();
+    ScratchApp app;
+    app.write("bat", model);
+    const auto bat = make<Asset3DLoader>("bat");
+    const auto ghost = make<Asset3DLoader>("ghost");
+    std::string cause;
+    ghost->onError.add([&](const std::string& error) { cause = error; });
+    bat->load();
+    ghost->load();
+    EXPECT_FALSE(bat->initialized());
+    app.runtime.step();
+    EXPECT_TRUE(bat->initialized());
+    EXPECT_FALSE(bat->children().empty());
+    EXPECT_TRUE(cause.ends_with("ghost"));
 }
 
 TEST(Assets3DLoader, ReportsAFileThatIsNoModelAndDoesNotComplete) {

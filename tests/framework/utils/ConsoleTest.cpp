@@ -1,5 +1,6 @@
 #include "framework/utils/Console.h"
 
+#include "platform/display/SelectableText.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
@@ -47,6 +48,34 @@ TEST_F(DebugConsole, ResizesWithinItsLimits) {
     for (int press = 0; press < 2; ++press)
         runtime.key({.key = Key::Up, .shift = true});
     EXPECT_EQ(console->heightFac(), 10);
+}
+
+TEST_F(DebugConsole, ItsHandleDragsTheLowerEdge) {
+    runtime.pointer(Phase::Began, {1250, 320});
+    runtime.pointer(Phase::Moved, {100, 420});
+    runtime.pointer(Phase::Ended, {100, 420});
+    runtime.pointer(Phase::Moved, {100, 600});
+    console->toggle();
+    EXPECT_EQ(console->y(), -460);
+}
+
+TEST_F(DebugConsole, ItsTextIsFixedWidthAndCanBeScrolledAndSelected) {
+    auto& view = dynamic_cast<display::SelectableText&>(*console->getChildAt(1));
+    view.setText("iiii");
+    const double narrow = view.textWidth();
+    view.setText("WWWW");
+    EXPECT_EQ(view.textWidth(), narrow);
+
+    console->clear();
+    for (int line = 0; line < 50; ++line)
+        console->addMessage("line", line);
+    EXPECT_GT(view.scrollV(), 1);
+    const Point first = Point{view.x(), view.y()} + display::TextField::GUTTER + 1.0;
+    runtime.pointer(Phase::Moved, first);
+    runtime.wheel(100);
+    runtime.pointer(Phase::Began, first + Point{narrow / 2, 0});
+    runtime.pointer(Phase::Ended, first + Point{900, view.lineHeight()});
+    EXPECT_EQ(view.selectedText(), "ne 0\nline 1");
 }
 
 TEST_F(DebugConsole, PassesOnUnknownCommandsAndRecallsThem) {

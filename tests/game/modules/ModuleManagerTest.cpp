@@ -59,8 +59,8 @@ TEST_F(Screens, RequestsAreNotMergedAndUnknownNamesChangeNothing) {
     EXPECT_EQ(ask("Nowhere", 4), Log{});
 
     ask(ModuleName::MAP, 1);
-    EXPECT_EQ(ask(ModuleName::MENU, 4),
-              (Log{"-MapModule", "left MapModule", "+MapModule", "+MenuMediator"}));
+    EXPECT_EQ(ask(ModuleName::MENU, 4), (Log{"-MapModule", "left MapModule", "+MapModule",
+                                             "-MapModule", "left MapModule", "+MenuMediator"}));
 }
 
 TEST_F(Screens, TheIntroPassesOnToTheStartScreen) {

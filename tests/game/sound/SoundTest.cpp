@@ -9,6 +9,7 @@
 #include "game/sound/AmbientSound.h"
 #include "game/sound/AreaSoundLoop.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/MissingContent.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -117,6 +118,27 @@ TEST_F(Sounds, MusicFollowsItsSwitchAndCanPlayAgainOnceItHasFaded) {
     track.play();
     Sound::mainTheme()->play();
     track.play();
+    EXPECT_TRUE(track.channel()->isPlaying());
+}
+
+TEST_F(Sounds, ADamagedSoundIsReportedOnceAndStaysSilent) {
+    const Bytes models = runtime::readFile(runtime::appDir() / "media/android-low.qmx").value();
+    framework::SoundFX::init(make<audio::SoundLibrary>(models, "models"));
+    int reports = 0;
+    runtime::onMissingContent().add([&] { ++reports; });
+    EXPECT_FALSE(framework::SoundFX::play("source/bat"));
+    EXPECT_FALSE(framework::SoundFX::play("source/bat"));
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Sounds, ATrackThatBreaksOffStartsAgainAfterFiveSeconds) {
+    Music& track = *Sound::menuTheme();
+    track.play();
+    track.channel()->stop();
+    track.channel()->onComplete.trigger();
+    runtime.advance(4.9);
+    EXPECT_FALSE(track.isPlaying());
+    runtime.advance(0.2);
     EXPECT_TRUE(track.channel()->isPlaying());
 }
 

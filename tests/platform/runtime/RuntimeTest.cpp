@@ -70,6 +70,21 @@ TEST(Runtime, EndsEveryTouchWhenTheFocusGoes) {
     EXPECT_EQ(stage().pointer(), Point(5, 5));
 }
 
+TEST(Runtime, TheLastWaitInTheBackgroundDoesNotCountForResumedTweens) {
+    Runtime runtime{Options::forTests()};
+    const auto call = tween::delayedCall(0.5, [] {});
+    const auto timeline = tween::gatherAll();
+    stage().onDeactivate.add({timeline, &tween::Timeline::pause});
+    stage().onActivate.add({timeline, &tween::Timeline::resume});
+    runtime.setActive(false);
+    runtime.step(1000);
+    runtime.setActive(true);
+    runtime.step(900);
+    EXPECT_TRUE(call->isActive());
+    runtime.step(900);
+    EXPECT_FALSE(call->isActive());
+}
+
 TEST(Runtime, GrantsOnlyProfilesThatAreNotRefused) {
     Options options = Options::forTests();
     options.refusedProfiles = {gpu::Profile::Extended};
@@ -101,6 +116,13 @@ TEST(Request, PostsFormsReportsFailuresAndCanBeAborted) {
     server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.get_param_value("a b"), "text/plain");
     });
+    const auto redirect = [](const httplib::Request&, httplib::Response& response) {
+        response.set_redirect("/here");
+    };
+    server.Get("/moved", redirect).Post("/moved", redirect);
+    server.Get("/here", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("found", "text/plain");
+    });
     const std::string host =
         "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     std::thread serving{[&] { server.listen_after_bind(); }};
@@ -115,6 +137,8 @@ TEST(Request, PostsFormsReportsFailuresAndCanBeAborted) {
             ->onProgress.add([&](std::size_t, std::size_t total) { progress = total; });
         Request::get(host + "/nothing", note);
         Request::get("no-such-file", note);
+        Request::get(host + "/moved", note);
+        Request::post(host + "/moved", {}, note);
         Request::post(host + "/echo", {}, note)->abort();
         EXPECT_TRUE(answers.empty());
         runtime.step();
@@ -122,7 +146,7 @@ TEST(Request, PostsFormsReportsFailuresAndCanBeAborted) {
     }
     server.stop();
     serving.join();
-    EXPECT_THAT(answers, ElementsAre("1&2=+\xC3\xA4", "failed", "failed"));
+    EXPECT_THAT(answers, ElementsAre("1&2=+\xC3\xA4", "failed", "failed", "found", "failed"));
     EXPECT_EQ(progress, 7);
 }
 

@@ -82,6 +82,12 @@ GameModule::PlayerType& GameModule::playerType() {
 }
 
 void GameModule::activate(LevelProxy* data) {
+    if (data && data == _levelProxy) return;
+    if (!data || !data->currentLevel()) {
+        // No level, or one that has been used up since it was asked for.
+        return sendNotification(Notification::ACTIVATE_MODULE, ModuleName::MAP);
+    }
+    core()->registerProxy(data);  // another may have been opened during the wait
     _levelProxy = data;
     _phase = Phase::Building;
     MapModule::setPlayNextLevel(false);

@@ -20,8 +20,9 @@ std::string withQuery(const std::string& url, int noCacheValue) {
     return fmt::format("{}?{}", url, query);
 }
 
-bool isZip(ByteView bytes) {
-    return bytes.size() >= 2 && bytes[0] == 'P' && bytes[1] == 'K';
+/// The name counts too, so that a damaged library is not reported as a damaged picture.
+bool isZip(std::string_view name, ByteView bytes) {
+    return name.ends_with(".zip") || (bytes.size() >= 2 && bytes[0] == 'P' && bytes[1] == 'K');
 }
 
 }  // namespace
@@ -108,8 +109,8 @@ void AssetsLoaderElement::receive(runtime::Response& response) {
 void AssetsLoaderElement::decode() {
     if (_type != AssetType::DISPLAY_OBJECT || _held.object) return;
     const std::string name = _url.empty() ? _key : _url.substr(0, _url.find('?'));
-    _held = isZip(_bytes) ? AssetObject(make<audio::SoundLibrary>(_bytes, name))
-                          : AssetObject(display::BitmapData::decode(_bytes, name));
+    _held = isZip(name, _bytes) ? AssetObject(make<audio::SoundLibrary>(_bytes, name))
+                                : AssetObject(display::BitmapData::decode(_bytes, name));
     _bytes = {};
 }
 

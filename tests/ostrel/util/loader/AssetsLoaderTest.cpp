@@ -1,5 +1,6 @@
 #include "ostrel/util/loader/AssetsLoader.h"
 
+#include "platform/audio/Sound.h"
 #include "platform/display/BitmapData.h"
 #include "support/ScratchApp.h"
 
@@ -72,6 +73,23 @@ TEST_F(AssetQueue, GivesUpOnAMissingOrCorruptFileAfter26Attempts) {
         EXPECT_EQ(run(), expected);
         EXPECT_TRUE(AssetsLoader::library().empty());
     }
+}
+
+TEST_F(AssetQueue, LooksIntoASoundLibraryAndCallsADamagedOneWhatItIs) {
+    app.write("junk.zip", "junk");
+    app.write("sounds.zip",
+              runtime::readFile(std::filesystem::canonical("/proc/self/exe").parent_path() /
+                                "app/sounds.zip")
+                  .value());
+    std::string cause;
+    queue->onIoError.add([&](const LoadError& error) { cause = error.cause; });
+    queue->addAsset("sounds", "sounds.zip", AssetType::DISPLAY_OBJECT);
+    queue->addAsset("junk", "junk.zip", AssetType::DISPLAY_OBJECT);
+    run();
+    EXPECT_EQ(cause, "junk.zip: not a zip archive");
+    EXPECT_TRUE(
+        AssetsLoader::getAssetClassInstance("sounds", AssetsLoader::getAssetsList("sounds").at(0)));
+    EXPECT_FALSE(AssetsLoader::getAssetClass("sounds", "nothing"));
 }
 
 TEST_F(AssetQueue, PicksUpAStoppedDownloadAndSurvivesAClearedList) {
