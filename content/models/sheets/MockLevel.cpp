@@ -32,9 +32,9 @@ struct Look {
 };
 
 constexpr std::array LOOKS{
-    Look{"dawn", 0x70302c, 0x6a3030, 0xb8a090}, Look{"oasis", 0x0a5660, 0x14566a, 0x90b0a4},
-    Look{"night", 0x141c58, 0x1c2470, 0x8890c0}, Look{"embers", 0x5c140c, 0x661414, 0xb88c7c},
-    Look{"violet", 0x341460, 0x481a6c, 0xa890b4}};
+    Look{"dawn", 0xee9276, 0x5c48b0, 0xcab2b2}, Look{"oasis", 0x1a9692, 0x18468c, 0xacbec0},
+    Look{"night", 0x1a2c78, 0x222478, 0x92a0dc}, Look{"embers", 0xda4e0e, 0x34103c, 0xa4a2b8},
+    Look{"violet", 0x602898, 0x2c1c82, 0xbeb0d4}};
 
 Picture vignetted(Picture picture, vec3 color) {
     for (int y = 0; y < picture.height; ++y) {
