@@ -24,6 +24,13 @@ void reuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+/// The library holds only such a body to the largest size: it would read on through chunks, or
+/// until the connection closes, and unpack whatever is packed.
+bool hasPlainBody(const httplib::Request& request) {
+    return request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
+           !request.has_header("Content-Encoding");
+}
+
 }  // namespace
 
 Server::Server(const Options& options)
@@ -59,6 +66,11 @@ Server::~Server() {
 void Server::route() {
     using httplib::Request;
     using httplib::Response;
+    _http->set_pre_routing_handler([](const Request& request, Response& response) {
+        if (hasPlainBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+        response.status = 400;
+        return httplib::Server::HandlerResponse::Handled;
+    });
     _http->Post("/djqyxw", [this](const Request& request, Response& response) {
         response.set_content(_service.answerMessage(Form{request.params}), JSON);
     });

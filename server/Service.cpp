@@ -94,7 +94,8 @@ json Service::dispatch(const Form& form) {
 
 json Service::login(const Form& form) {
     const std::string device = sha256(form.word("id"));
-    Player player = _records.playerByDevice(device).value_or(newPlayer(device));
+    const auto known = _records.playerByDevice(device);
+    Player player = known ? *known : newPlayer(device);
     const std::string token = randomHex(TOKEN_BYTES);
     player.tokenDigest = sha256(token);
     player.lastGuard = guard::seed(token, _settings);

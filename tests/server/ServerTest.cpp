@@ -139,6 +139,23 @@ TEST_F(ServerTest, ARefusedMessageChangesNothing) {
     EXPECT_EQ(post(good)["error"], 0) << "its guard number is still unspent";
 }
 
+TEST_F(ServerTest, ReadsNoBodyWhoseSizeItCannotKnow) {
+    const char* form = "application/x-www-form-urlencoded";
+    const auto isServed = [](const httplib::Result& reply) {
+        return reply && json::parse(reply->body).at("error") == 0;
+    };
+    const auto inChunks = [](std::size_t, httplib::DataSink& sink) {
+        sink.write("m=7", 3);
+        sink.done();
+        return true;
+    };
+    httplib::Client client{host.url()};
+    EXPECT_TRUE(isServed(client.Post("/djqyxw", "m=7", form)));
+    EXPECT_FALSE(isServed(client.Post("/djqyxw", inChunks, form)));
+    client.set_compress(true);
+    EXPECT_FALSE(isServed(client.Post("/djqyxw", "m=7", form)));
+}
+
 TEST_F(ServerTest, ChecksNames) {
     Login player = login("a");
     for (const char* name : {"", "  ", "<b>", "Zoë", "a'b", "1234567890123456789012345"}) {
