@@ -2,6 +2,7 @@
 
 #include "framework/utils/Thread.h"
 #include "game/RenderFeatures.h"
+#include "game/model/CollisionCells.h"
 #include "platform/base/Geometry.h"
 
 #include <array>
@@ -37,6 +38,9 @@ public:
         int colMap = 0;           ///< these two name the collision picture
         int colMapVariation = 0;
     };
+
+    /// Pixels of the collision map to a tile.
+    static constexpr int COLLISION_TILE_SIZE = collision::CELL_SIZE;
 
     Globals() = delete;
 

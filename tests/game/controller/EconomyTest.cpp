@@ -6,6 +6,7 @@
 #include "game/sound/AreaSoundLoop.h"
 #include "game/sound/Sound.h"
 #include "ostrelui3d/element/Button.h"
+#include "platform/tween/Tween.h"
 #include "support/GameServices.h"
 
 #include <gmock/gmock.h>
@@ -71,7 +72,10 @@ TEST_F(EconomyTest, TheSoundSwitchesAreSeparateAndOutlastTheRun) {
     execute<ApplySoundSettingsCommand>();
     EXPECT_THAT(volumes(), ElementsAre(0, 1, 1, 1));
 
+    const std::size_t withAmbience = tween::activeCount();
     player().progression().musicOn = true;
+    execute<ApplySoundSettingsCommand>();
+    EXPECT_EQ(tween::activeCount(), withAmbience - 1) << "the wait for the next drip or gust";
     player().progression().soundOn = false;
     player().save();
     start();

@@ -26,6 +26,7 @@
 #include "ostrel/OstrelUI.h"
 #include "ostrelui3d/Ostrel2DUI.h"
 #include "platform/runtime/PerRun.h"
+#include "platform/runtime/Stage.h"
 #include "platform/runtime/System.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -106,6 +107,8 @@ void GameModule::activate(LevelProxy* data) {
     } catch (const FormatError& error) {
         return runtime::fatal(error.what());
     }
+    // A build that breaks off would leave the curtain down for ever.
+    runtime::stage().onUncaughtError.add({this, &GameModule::onBuildError});
     tween::delayedCallInFrames(FRAMES_BEFORE_BUILD, {this, &GameModule::createLevel});
 }
 
@@ -134,14 +137,23 @@ void GameModule::createLevel() {
 
 void GameModule::onBoardComplete() {
     _atmosphere->complete();
-    const Rgb fog = _levelProxy->currentLevel()->settings.fog.color;
-    _fogColorR = fog.r;
-    _fogColorG = fog.g;
-    _fogColorB = fog.b;
+    resetFogChannels();
     resetGameObjects();
     _player->controls()->init();
     LevelBuilder::cacheStuff();
     tween::delayedCall(3, {this, &GameModule::startPlay});
+    runtime::stage().onUncaughtError.removeAllOf(this);
+}
+
+void GameModule::onBuildError(const std::string& cause) {
+    runtime::fatal(fmt::format("level {}: {}", _levelProxy->currentLevel()->id, cause));
+}
+
+void GameModule::resetFogChannels() {
+    const Rgb fog = _levelProxy->currentLevel()->settings.fog.color;
+    _fogColorR = fog.r;
+    _fogColorG = fog.g;
+    _fogColorB = fog.b;
 }
 
 void GameModule::resetGameObjects() {
@@ -181,6 +193,7 @@ void GameModule::resetLevel() {
     _player->respawn(_levelProxy->startTile()->tileX, _levelProxy->startTile()->tileY);
     resetGameObjects();
     _atmosphere->reset();
+    resetFogChannels();
 
     _countDownMods.dispose();
     applyCountDownMods();
@@ -201,6 +214,7 @@ void GameModule::deactivate() {
     tween::killDelayedCallsOf(this);
     tween::killTweensOf(this);
     removeAllNotificationListeners();
+    runtime::stage().onUncaughtError.removeAllOf(this);
     Sound::ingameTheme()->fadeOut();
     AmbientRumble::instance()->stop();
 

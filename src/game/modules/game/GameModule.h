@@ -113,6 +113,8 @@ private:
 
     void createLevel();
     void onBoardComplete();
+    void onBuildError(const std::string& cause);
+    void resetFogChannels();
     void resetGameObjects();
     void startPlay();
     void startCountdown();

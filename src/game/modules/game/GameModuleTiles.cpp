@@ -64,6 +64,8 @@ void GameModule::tileEntered(ElementVO& tile, Character& character) {
 void GameModule::tileLeft(ElementVO& tile, Character* character) {
     if (tile.actionTile) tile.actionTile->triggerLeave(character);
     if (tile.extraAs<WeightVO>() || tile.smallMummy) return;
+    // A decoy that vanishes at the player's feet leaves the plate to him.
+    if (!character && _player->currentTile() == &tile) return;
     for (const ElementVO* linked : tile.links) {
         if (linked->actionTile) linked->actionTile->triggerLeave(nullptr, &tile);
     }
@@ -74,6 +76,8 @@ void GameModule::pressLinks(ElementVO& tile) {
     bool pressedAny = false;
     for (const ElementVO* linked : tile.links) {
         if (!linked->actionTile) continue;
+        // A decoy holds the plate already, and a second press would put a flip-flop out of step.
+        if (tile.smallMummy && linked->properties.flipFlop) continue;
         linked->actionTile->triggerByTile(nullptr, &tile);
         pressedAny = true;
     }

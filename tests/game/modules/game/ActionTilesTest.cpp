@@ -94,6 +94,12 @@ TEST(Blocker, WaitsForABallToPassBeforeItRises) {
     EXPECT_TRUE(level.tile(2, 0).triggerOverlay->activated());
 }
 
+TEST(Blocker, LeavesNoUnseenWallOnALoweredStoneBesideIt) {
+    Level level{"t S a b . c", "t floor -> a; a blocker flipFlop; b blocker"};
+    level.walk({{0, 0}, {1, 0}});
+    EXPECT_TRUE(level.walk({{4, 0}}));
+}
+
 TEST(Spikes, KillWhoStandsOnThemUnlessHeIsProtected) {
     Level level{"S x", "x spikes inDuration=1 outDuration=0.5"};
     const IActionTile& spikes = *level.tile(1, 0).actionTile;
@@ -167,6 +173,13 @@ TEST(Teleporter, PassesHimOnAndLeavesHimStillAtTheExit) {
     EXPECT_EQ(level.player().component()->x(), 6);
 }
 
+TEST(Teleporter, DropsHimBesideARaisedStone) {
+    Level level{"S T   b", "T teleporter -> b; b blocker activated"};
+    level.walk({{1, 0}});
+    level.until("playerDied", 1.1);
+    EXPECT_EQ(level.player().component()->x(), 3.5);
+}
+
 TEST(RumboBall, PressesPlatesCrushesSpikesAndReturnsToItsPedestal) {
     Level level{"R x t . #;S p . d", "R ball dir=right; p floor -> R; t floor -> d; d trapdoor; x "
                                      "spikes activated outDuration=99"};
@@ -194,6 +207,21 @@ TEST(RumboBall, RunsOverThePlayerUnlessHeIsProtected) {
     protect(false);
     level.walk({{4, 0}, {3, 0}});
     level.until("playerDied", 3);
+}
+
+TEST(RumboBall, HitsNobodyDuringAPause) {
+    Level level{"R . . . .;S p . . .", "R ball dir=right timePerTile=0.6; p floor -> R"};
+    const RumboBall& ball = trapAt<RumboBallSpawner>(level, 0, 1).ball();
+    level.walk({{1, 0}});
+    level.player().setPos(0, 0);
+    level.waitFor("the ball", [&] { return ball.x() > 2; });
+    level.play().pause();
+    level.player().setPos(2, 1);
+    level.wait(0.5);
+    EXPECT_FALSE(level.player().isDead());
+    level.play().resume();
+    level.wait(0.1);
+    EXPECT_TRUE(level.player().isDead());
 }
 
 TEST(BirdTrap, PulsesOverGapsBreaksStonesAndBurns) {

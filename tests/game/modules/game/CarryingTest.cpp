@@ -66,6 +66,19 @@ TEST(Decoy, HoldsAPlateUntilItVanishes) {
     EXPECT_TRUE(level.tile(3, 0).blocking);
 }
 
+TEST(Decoy, SharesAPlateWithThePlayerWithoutPuttingItsStoneOutOfStep) {
+    Level level{"S t . b", "t floor -> b; b blocker activated flipFlop"};
+    const ElementVO& stone = level.tile(3, 0);
+    level.walk({{1, 0}});
+    Core::getInstance()->sendNotification(Notification::ACTIVATE_SMALL_MUMMY, true);
+    level.walk({{0, 0}, {1, 0}});
+    EXPECT_FALSE(stone.blocking);
+    level.wait(GameDataProxy::instance()->getSmallMummyDuration());
+    EXPECT_FALSE(stone.blocking);
+    level.walk({{0, 0}});
+    EXPECT_TRUE(stone.blocking);
+}
+
 TEST(TorchAiming, MarksWhatIsInReachAndThrowsAtATappedMark) {
     Level level{". # S   . .;    .", "", "powerups: torch=2"};
     level.tap("powerup_torch");

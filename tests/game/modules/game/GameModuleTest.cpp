@@ -2,8 +2,11 @@
 #include "game/Globals.h"
 #include "game/Notification.h"
 #include "game/model/PlayerInfoProxy.h"
+#include "game/modules/game/board/StaticBoard.h"
 #include "game/modules/game/component/Player.h"
 #include "game/view/canvas/MeshBatchManager.h"
+#include "game/view/canvas/component/FogOverlay.h"
+#include "platform/scene/Mesh.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
 #include "support/Level.h"
@@ -207,6 +210,41 @@ TEST(LevelBuild, RefusesALevelThatCannotBeWon) {
     EXPECT_THAT([&] { level.enterLevelDocument(document); },
                 ThrowsMessage<playtest::Failure>(
                     testing::AllOf(HasSubstr("leveltest"), HasSubstr("tile16"))));
+}
+
+TEST(LevelBuild, EndsTheGameWithTheReasonWhenItBreaksOff) {
+    Level level{"S ."};
+    GameModule::playerType() = []() -> Ref<Player> { throw FormatError("he has no bones"); };
+    EXPECT_THROW(level.enterLevelDocument(Level::document("S o E")), playtest::Failure);
+    EXPECT_EQ(level.runtime().fatalMessage(), "level leveltest: he has no bones");
+}
+
+TEST(LevelBuild, ClosesAFullMeshAndBeginsAnother) {
+    std::string walls = squareBoard(28);
+    std::ranges::replace(walls, '.', '#');
+    Level level{walls};
+    std::vector<int> sizes;
+    for (const auto& node : level.play().level()->children()) {
+        if (node->name() == "board")
+            sizes.push_back(dynamic_cast<scene::Mesh&>(*node).surfaces().front().vertexCount());
+    }
+    ASSERT_GT(sizes.size(), 1U);
+    EXPECT_NEAR(sizes.front(), StaticBoard::MAX_VERTICES, 2000);
+}
+
+TEST(LevelBuild, GivesThingsOnTheBoardTheirLightsInTheDynamicFog) {
+    Level level{"S ."};
+    Globals::features().hasDynamicFogOverlay = true;
+    Globals::features().hasDynamicFogOverlayMultipleLights = true;
+    level.enterLevelDocument(Level::document("S c o T", "T teleporter"));
+    const auto lights = [] { return FogOverlay::instance()->numLights(); };
+    EXPECT_EQ(lights(), 3U) << "the player, the coin and the teleporter";
+    level.walk({{1, 0}});
+    EXPECT_EQ(lights(), 2U);
+    level.walk({{2, 0}});
+    EXPECT_EQ(lights(), 3U);
+    request(ModuleName::MENU);
+    EXPECT_EQ(lights(), 0U);
 }
 
 TEST(Leaving, AtAnyMomentOfTheBuildCancelsTheRest) {

@@ -3,7 +3,6 @@
 #include "framework/utils/Rnd.h"
 #include "game/Globals.h"
 #include "game/model/LevelProxy.h"
-#include "game/modules/game/ActionTileID.h"
 #include "game/sound/Sound.h"
 #include "platform/display/BitmapData.h"
 #include "platform/tween/Tween.h"
@@ -16,11 +15,6 @@ using framework::Rnd;
 
 constexpr double DOWN_Y = -0.75;
 constexpr double UP_Y = -0.05;
-
-bool paintsItsOwnCell(const ElementVO& tile) {
-    return tile.id == ActionTileID::BLOCKER || tile.id == ActionTileID::RUMBO_BALLS ||
-           tile.id == ActionTileID::BIRD_TRAP;
-}
 
 void reopenCell(const ElementVO& tile) {
     if (!tile.collisionMask) return;
@@ -37,7 +31,7 @@ Blocker::Blocker(scene::MeshBatch& meshBatch, ElementVO& tile)
     setBlocking(tile.properties.activated);
     for (const auto [dx, dy] : LevelProxy::COLL_DEF) {
         ElementVO* neighbour = LevelProxy::instance()->getTile(tile.tileX + dx, tile.tileY + dy);
-        if (neighbour && neighbour->type == ElementType::ACTION && !paintsItsOwnCell(*neighbour))
+        if (neighbour && neighbour->type == ElementType::ACTION)
             _adjacentTiles.emplace_back(neighbour);
     }
 }
@@ -104,8 +98,9 @@ void Blocker::updatePassage() {
     setBlocking(_activated);
     if (_activated) return closeCell();
     reopenCell(*_tile);
-    for (const ElementVO* neighbour : _adjacentTiles)
-        reopenCell(*neighbour);
+    for (const ElementVO* neighbour : _adjacentTiles) {
+        if (!neighbour->blocking) reopenCell(*neighbour);
+    }
 }
 
 }  // namespace game

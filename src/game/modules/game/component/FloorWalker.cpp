@@ -1,5 +1,6 @@
 #include "game/modules/game/component/FloorWalker.h"
 
+#include "game/Globals.h"
 #include "game/model/LevelProxy.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/BitmapData.h"
@@ -13,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr double CELL = collision::CELL_SIZE;
+constexpr double CELL = Globals::COLLISION_TILE_SIZE;
 constexpr double PROBE_RADIUS = 5;  // pixels
 constexpr double PUSH = 0.1;
 constexpr int MAX_PUSHES = 10;
@@ -24,7 +25,7 @@ constexpr double NO_GAIN = 0.004;
 constexpr int SIDESTEP_REACH = 8;
 constexpr double OPENING_DEPTH = 4;
 constexpr double SIDESTEP_SPEED = 0.7;
-constexpr int FARTHEST_ESCAPE = 2 * collision::CELL_SIZE;
+constexpr int FARTHEST_ESCAPE = 2 * Globals::COLLISION_TILE_SIZE;
 
 Point unitAt(double angle) {
     return {std::cos(angle), std::sin(angle)};

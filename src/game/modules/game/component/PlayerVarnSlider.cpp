@@ -31,7 +31,7 @@ constexpr double JUMP_TIME = 0.6;
 }  // namespace
 
 PlayerVarnSlider::PlayerVarnSlider()
-    : SteeredPlayer(make<VarnSlider>()),
+    : SteeredPlayer(make<controlsClass>()),
       _walker(*_levelProxy),
       _cameraPivot(GameModule::instance()->cameraPivot()),
       _zoom(_minZoom) {

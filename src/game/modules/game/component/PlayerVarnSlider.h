@@ -12,6 +12,8 @@ class VarnSlider;
 /// zooms out while it lags.
 class PlayerVarnSlider final : public SteeredPlayer {
 public:
+    using controlsClass = VarnSlider;
+
     PlayerVarnSlider();
 
     void jumppad(int dirX, int dirY, int targetTileX, int targetTileY) override;

@@ -16,7 +16,7 @@ constexpr double JUMP_TIME = 0.8;
 
 }  // namespace
 
-PlayerVarnSupreme::PlayerVarnSupreme() : SteeredPlayer(make<VarnSupreme>()) {
+PlayerVarnSupreme::PlayerVarnSupreme() : SteeredPlayer(make<controlsClass>()) {
     _component->addChild(GameModule::instance()->cameraPivot());
 }
 

@@ -4,10 +4,14 @@
 
 namespace game {
 
+class VarnSupreme;
+
 /// The player who steps from the middle of one tile to the next, along the four-way stick. The
 /// camera rides with him.
 class PlayerVarnSupreme final : public SteeredPlayer {
 public:
+    using controlsClass = VarnSupreme;
+
     PlayerVarnSupreme();
 
     void dispose() override;

@@ -33,6 +33,7 @@ public:
 
     Ref<FogLight> addLight(Ref<FogLight> light);
     Ref<FogLight> removeLight(Ref<FogLight> light);
+    std::size_t numLights() const { return _lights.size(); }
     void clear() { _lights.clear(); }
     /// Centres the light over the node as the camera sees it.
     static void setPositionFromReference(FogLight& light, const scene::Node& reference);
