@@ -19,6 +19,7 @@ const bake::Recipe fonts[] = {
     bake::Recipe{font("fontRegular.ttf", "truetype/open-sans/OpenSans-Regular.ttf")},
     bake::Recipe{font("fontBold.ttf", "truetype/open-sans/OpenSans-Bold.ttf")},
     bake::Recipe{font("Courier.ttf", "truetype/dejavu/DejaVuSansMono.ttf")},
+    bake::Recipe{font("CourierBold.ttf", "truetype/dejavu/DejaVuSansMono-Bold.ttf")},
 };
 
 }  // namespace

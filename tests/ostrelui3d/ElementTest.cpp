@@ -133,6 +133,13 @@ TEST(WrappedImage, AlwaysHasTheSizeOfItsPicture) {
     EXPECT_EQ(Point(wrapped->width(), wrapped->height()), Point(200, 150));
 }
 
+TEST(Layouts, SpreadPlainObjectsBetweenTwoHeights) {
+    const std::vector<Ref<display::DisplayObject>> quads{make<display::Quad>(1, 20),
+                                                         make<display::Quad>(1, 31)};
+    HorizontalEvenDistributionLayout::distributeDisplayObjects(quads, 10, 110);
+    EXPECT_EQ(Point(quads[0]->y(), quads[1]->y()), Point(10, 54));
+}
+
 TEST(Layouts, PlaceTheirChildren) {
     constexpr int HIDDEN = 999;
     const struct {

@@ -36,7 +36,7 @@ Ref<audio::Sound> SoundFX::getSound(std::string_view name) {
     if (!state->library) return nullptr;
     const std::string key{name};
     if (!state->library->has(name)) runtime::onMissingContent().trigger(name);
-    if (!state->pool.hasKey(key)) state->pool.put(key, decode(name));
+    if (!state->pool.find(key)) state->pool.put(key, decode(name));
     return state->pool.get(key);
 }
 
