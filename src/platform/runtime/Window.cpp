@@ -6,9 +6,10 @@
 #include <SDL.h>
 #include <stb/stb_image.h>
 
+#include <csignal>
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#include <csignal>
 #include <sanitizer/lsan_interface.h>
 #define FINDS_LEAKS
 #endif
