@@ -72,6 +72,23 @@ TEST(Text, WrapsAtTheWidthThatItsModeGives) {
     EXPECT_NEAR(narrow->picture()->height(), narrow->height(), 12);
 }
 
+TEST(NativeText, ShrinksATextThatIsTooLongForIt) {
+    ToolkitScreen screen{0.5};
+    const auto name = make<NativeText>(make<EmbossedStyle>());
+    name->setFontSize(80);
+    screen.box(400, 300)->addChild(name);
+    const auto lettersOf = [&](int count) {
+        name->setText(std::string(count, 'H'));
+        name->validate();
+        return boxOf(*screen.shot(), 0xFFFFFF);
+    };
+    const double fullHeight = lettersOf(3).height;
+    const Rect squeezed = lettersOf(24);
+    EXPECT_LT(squeezed.height, 0.7 * fullHeight);
+    EXPECT_GT(squeezed.width, 350);
+    EXPECT_EQ(lettersOf(3).height, fullHeight);
+}
+
 TEST(NativeText, ShowsItsPlaceholderUntilANameIsTyped) {
     ToolkitScreen screen{0.5};
     const auto name = make<NativeText>(make<EmbossedStyle>());

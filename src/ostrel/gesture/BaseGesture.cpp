@@ -64,31 +64,39 @@ Rect BaseGesture::targetArea() const {
 }
 
 void BaseGesture::onTargetTouch(const display::TouchEvent& touch) {
-    if (touch.phase != TouchPhase::Began || isPressed()) return;
+    if (touch.phase == TouchPhase::Began && !isPressed()) onTouchBegin(touch);
+}
+
+void BaseGesture::onTargetMouse(const display::MouseEvent& event) {
+    if (event.type == MouseType::Wheel) onMouseWheel(event.delta);
+    if (event.type == MouseType::Down) onMouseDown(event);
+}
+
+void BaseGesture::onStageTouch(const display::TouchEvent& touch) {
+    if (touch.id != _touchId) return;
+    if (touch.phase == TouchPhase::Moved) onTouchMove(touch);
+    if (touch.phase == TouchPhase::Ended) onTouchEnd(touch);
+}
+
+void BaseGesture::onStageMouse(const display::MouseEvent& event) {
+    if (event.type == MouseType::Move) onMouseMove(event);
+    if (event.type == MouseType::Up || event.type == MouseType::ReleaseOutside) onMouseUp(event);
+}
+
+void BaseGesture::onTouchBegin(const display::TouchEvent& touch) {
     ostrel_internal::trace(fmt::format("touchBegin {} {}", fmt::ptr(this), fmt::ptr(target())));
     _stage->onTouch.add({this, &BaseGesture::onStageTouch});
     press(touch.id, touch.global, *touch.target);
 }
 
-void BaseGesture::onTargetMouse(const display::MouseEvent& event) {
-    if (event.type == MouseType::Wheel) onMouseWheel(event.delta);
-    if (event.type != MouseType::Down) return;
-    _stage->onMouse.add({this, &BaseGesture::onStageMouse});
-    press(runtime::PointerEvent::MOUSE, event.global, *event.target);
-}
-
-void BaseGesture::onStageTouch(const display::TouchEvent& touch) {
-    if (touch.id != _touchId) return;
-    if (touch.phase == TouchPhase::Moved) onMove(touch.global);
-    if (touch.phase != TouchPhase::Ended) return;
+void BaseGesture::onTouchEnd(const display::TouchEvent& touch) {
     release(touch.global);
     ostrel_internal::trace("touchEnd");
 }
 
-void BaseGesture::onStageMouse(const display::MouseEvent& event) {
-    if (event.type == MouseType::Move) onMove(event.global);
-    if (event.type == MouseType::Up || event.type == MouseType::ReleaseOutside)
-        release(event.global);
+void BaseGesture::onMouseDown(const display::MouseEvent& event) {
+    _stage->onMouse.add({this, &BaseGesture::onStageMouse});
+    press(runtime::PointerEvent::MOUSE, event.global, *event.target);
 }
 
 void BaseGesture::press(int touchId, Point position, display::DisplayObject& pressed) {

@@ -53,7 +53,15 @@ protected:
     /// Decides whether what has happened so far is the gesture.
     virtual void check() { triggerGestureSignal(); }
 
-    // The steps of a press, by touch and by mouse alike.
+    // The events of a press, for a gesture that tells the finger from the mouse.
+    virtual void onTouchBegin(const display::TouchEvent& touch);
+    virtual void onTouchMove(const display::TouchEvent& touch) { onMove(touch.global); }
+    virtual void onTouchEnd(const display::TouchEvent& touch);
+    virtual void onMouseDown(const display::MouseEvent& event);
+    virtual void onMouseMove(const display::MouseEvent& event) { onMove(event.global); }
+    virtual void onMouseUp(const display::MouseEvent& event) { release(event.global); }
+
+    // The steps that they lead to, by touch and by mouse alike.
     virtual void onPress() {}
     virtual void onMove(Point /*position*/) {}
     virtual void onRelease(Point /*position*/) {}

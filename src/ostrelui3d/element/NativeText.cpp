@@ -80,6 +80,16 @@ void NativeText::fillInput(const std::string& text, std::uint32_t color) {
     _input->setText(text);
 }
 
+// The input scrolls to its caret, but a snapshot must show the whole text.
+void NativeText::shrinkToFit() {
+    const double room = _input->width() - 2 * display::TextField::GUTTER;
+    display::TextFormat format = _input->textFormat();
+    while (_input->textWidth() > room && format.size > 1) {
+        format.size = std::max(std::floor(format.size * room / _input->textWidth()), 1.0);
+        _input->setTextFormat(format);
+    }
+}
+
 void NativeText::renderSnapshot() {
     if (_image && _text.empty() && _placeHolderText.empty()) {
         _image->setVisible(false);
@@ -91,6 +101,7 @@ void NativeText::renderSnapshot() {
     } else {
         fillInput(_text, _textFormat.color);
     }
+    shrinkToFit();
 
     // As large as the element, however short the text, since this is what a tap hits.
     display::BitmapData snapshot{toInt(_input->width()), toInt(_input->height())};

@@ -56,6 +56,7 @@ protected:
 private:
     void refresh();
     void fillInput(const std::string& text, std::uint32_t color);
+    void shrinkToFit();
     void onKeyDown(const runtime::KeyEvent& event);
 
     Ref<display::TextInput> _input;

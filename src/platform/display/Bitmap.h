@@ -10,7 +10,6 @@ class Bitmap final : public DisplayObject {
 public:
     explicit Bitmap(Ref<BitmapData> pixels = nullptr, bool smoothing = true);
 
-    BitmapData* bitmapData() const { return _pixels; }
     void setBitmapData(Ref<BitmapData> pixels);
 
 private:

@@ -4,11 +4,6 @@
 
 namespace display {
 
-bool TouchEvent::isOn(const DisplayObject& object) const {
-    return target == &object ||
-           std::ranges::any_of(path, [&](const auto& step) { return step == &object; });
-}
-
 Point TouchEvent::location(const DisplayObject& space) const {
     return space.globalToLocal(global);
 }

@@ -22,8 +22,6 @@ struct TouchEvent {
     /// whatever has happened to the tree since.
     std::vector<Weak<DisplayObject>> path;
 
-    /// Whether the touch began on this object or on something inside it.
-    bool isOn(const DisplayObject& object) const;
     Point location(const DisplayObject& space) const;
 };
 

@@ -81,8 +81,4 @@ PangoPointer<PangoFontDescription> Fonts::describe(const TextRun& run, bool fall
     return font;
 }
 
-bool hasFont(const std::string& name) {
-    return Fonts::get().has(name);
-}
-
 }  // namespace display

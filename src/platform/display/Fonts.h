@@ -25,7 +25,6 @@ public:
     ~Fonts();
     static Fonts& get();
 
-    bool has(const std::string& name) const { return _faces.contains(name); }
     /// Null when we lack the font and may not, or cannot, fall back to the main one.
     PangoPointer<PangoFontDescription> describe(const TextRun& run, bool fallBack) const;
     PangoContext* context() const { return _context.get(); }

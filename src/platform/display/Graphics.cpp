@@ -20,17 +20,6 @@ void traceBox(cairo_t* cairo, const Rect& box, double radius) {
     cairo_close_path(cairo);
 }
 
-void setSourceFill(cairo_t* cairo, const std::vector<GradientStop>& stops, Point from, Point to) {
-    if (stops.size() == 1) return setSourceColor(cairo, stops[0].color, stops[0].alpha);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
-    for (const GradientStop& stop : stops) {
-        const Vec3 rgb = unpackColor(stop.color);
-        cairo_pattern_add_color_stop_rgba(gradient, stop.position, rgb.r, rgb.g, rgb.b, stop.alpha);
-    }
-    cairo_set_source(cairo, gradient);
-    cairo_pattern_destroy(gradient);
-}
-
 /// Pixels for each unit of a shape: a power of two, so that one which is being scaled is seldom
 /// rasterised again.
 double resolutionFor(const Matrix& matrix, const Rect& area) {
@@ -43,66 +32,30 @@ double resolutionFor(const Matrix& matrix, const Rect& area) {
 
 void Graphics::clear() {
     _figures.clear();
-    changeStyle() = {};
-    _pen = Point{0};
-}
-
-Graphics::Style& Graphics::changeStyle() {
-    _lineOpen = false;
-    return _style;
+    _style = {};
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
-    changeStyle().thickness = std::max(thickness, 0.0);
-    _style.line = {color, alpha, 0};
+    _style.thickness = std::max(thickness, 0.0);
+    _style.line = {color, alpha};
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
-    changeStyle().fill = {{color, alpha, 0}};
-}
-
-void Graphics::beginGradientFill(std::vector<GradientStop> stops, Point from, Point to) {
-    changeStyle().fill = std::move(stops);
-    _style.from = from;
-    _style.to = to;
+    _style.fill = Ink{color, alpha};
 }
 
 void Graphics::endFill() {
-    changeStyle().fill.clear();
+    _style.fill.reset();
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    addBox({x, y, width, height}, 0);
+    drawRoundRect(x, y, width, height, 0);
 }
 
 void Graphics::drawRoundRect(double x, double y, double width, double height,
                              double cornerDiameter) {
-    addBox({x, y, width, height}, cornerDiameter / 2);
-}
-
-void Graphics::drawCircle(double x, double y, double radius) {
-    addBox(grown({x, y}, radius), radius);
-}
-
-void Graphics::addBox(const Rect& box, double radius) {
-    const Rect upright = transformed(Matrix{1}, box);
-    _figures.push_back(
-        {_style, upright, std::min({radius, upright.width / 2, upright.height / 2})});
-    _lineOpen = false;
-}
-
-void Graphics::moveTo(double x, double y) {
-    _pen = {x, y};
-    _lineOpen = false;
-}
-
-void Graphics::lineTo(double x, double y) {
-    if (!std::exchange(_lineOpen, true)) _figures.push_back({_style, {_pen.x, _pen.y}, 0, {_pen}});
-    _pen = {x, y};
-    Figure& line = _figures.back();
-    line.points.push_back(_pen);
-    line.box = line.box.united({x, y});
-    line.picture.reset();
+    const Rect box = transformed(Matrix{1}, Rect{x, y, width, height});  // sides may be negative
+    _figures.push_back({_style, box, std::min({cornerDiameter, box.width, box.height}) / 2});
 }
 
 Rect Graphics::bounds() const {
@@ -120,7 +73,7 @@ bool Graphics::covers(Point point) const {
 void Graphics::paint(Painter& painter, const PaintState& state) {
     for (Figure& figure : _figures) {
         if (figure.isPlainRectangle()) {
-            painter.fill(state, figure.box, figure.style.fill[0].color, figure.style.fill[0].alpha);
+            painter.fill(state, figure.box, figure.style.fill->color, figure.style.fill->alpha);
             continue;
         }
         if (figure.bounds().empty()) continue;
@@ -144,22 +97,19 @@ Rect Graphics::Figure::pictureArea() const {
 }
 
 bool Graphics::Figure::isPlainRectangle() const {
-    return points.empty() && radius <= 0 && style.thickness == 0 && style.fill.size() == 1;
+    return radius <= 0 && style.thickness == 0 && style.fill;
 }
 
 void Graphics::Figure::rasterize() {
     const auto pixels = drawWithCairo(pictureArea(), resolution, [this](cairo_t* cairo) {
-        if (points.empty()) traceBox(cairo, box, radius);
-        for (const Point point : points)
-            cairo_line_to(cairo, point.x, point.y);
-        if (!style.fill.empty()) {
-            setSourceFill(cairo, style.fill, style.from, style.to);
+        traceBox(cairo, box, radius);
+        if (style.fill) {
+            setSourceColor(cairo, style.fill->color, style.fill->alpha);
             cairo_fill_preserve(cairo);
         }
         setSourceColor(cairo, style.line.color, style.line.alpha);
         cairo_set_line_width(cairo, style.thickness);
         cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_cap(cairo, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cairo);
     });
     picture = Texture::fromBitmapData(*pixels, resolution);

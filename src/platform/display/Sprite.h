@@ -54,7 +54,6 @@ public:
 
     /// When false, a hit on a child counts as a hit on this sprite.
     void setMouseChildren(bool enabled) { _mouseChildren = enabled; }
-    bool mouseChildren() const { return _mouseChildren; }
 
     /// Vector shapes, drawn below its children.
     Graphics& graphics();

@@ -31,8 +31,6 @@ struct TextRun {
     bool underline = false;
 };
 
-bool hasFont(const std::string& name);
-
 struct GlowFilter {
     std::uint32_t color = 0xFF0000;
     double alpha = 1;

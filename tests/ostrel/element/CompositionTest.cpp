@@ -85,6 +85,18 @@ TEST_F(Pages, GoBackByTheArrowWithTheirData) {
     EXPECT_EQ(shot()->getPixel(20, 16), 0u);
 }
 
+TEST_F(Pages, MayLieLowerAndDoWithoutTheArrow) {
+    showFirst();
+    book->navbar()->setArrowEnabled(false);
+    show("B");
+    goBack();
+    EXPECT_EQ(book->currentPage(), b);
+
+    book->setContentY(100);
+    runtime.advance(0.1);
+    EXPECT_EQ(seen(GREEN), (Rect{0, 100, 600, 380}));
+}
+
 TEST_F(Pages, MoveInFromTheirSide) {
     showFirst();
     const auto green = [this](Point at) {

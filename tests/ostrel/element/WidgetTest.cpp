@@ -165,6 +165,24 @@ TEST_P(Widget, AFlickGlidesAndASlowDragStopsDead) {
     EXPECT_EQ(list->scrollPositionY(), 800);
 }
 
+TEST_P(Widget, WideContentScrollsSidewaysWhileThatAxisIsEnabled) {
+    const auto view = screen.box<Scrollable>({0, 0, 200, 200});
+    screen.box({0, 0, 1000, 600}, view);
+    view->centerContent();
+    EXPECT_EQ(view->scrollPositionX(), 400);
+    EXPECT_EQ(view->scrollPositionY(), 200);
+
+    screen.drag({{190, 100}, {10, 100}});
+    EXPECT_TRUE(view->scrollbarH()->visible());
+    screen.runtime.advance(3);
+    EXPECT_EQ(view->scrollPositionX(), 800);
+    EXPECT_EQ(view->scrollbarH()->x(), 160);
+
+    view->setScrollHEnabled(false);
+    screen.drag({{10, 100}, {190, 100}});
+    EXPECT_EQ(view->scrollPositionX(), 800);
+}
+
 TEST_P(Widget, ScrollableCullsWhatIsOutOfView) {
     const auto list = addList();
     std::string heard;

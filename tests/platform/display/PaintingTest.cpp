@@ -144,9 +144,9 @@ TEST(Painting, ShapesAndBitmapsFollowTheirChanges) {
     Graphics& graphics = screen.add<Sprite>()->graphics();
     graphics.lineStyle(4, 0xFFFF00);
     graphics.beginFill(0x0000FF);
-    graphics.drawCircle(100, 100, 30);
+    graphics.drawRoundRect(70, 70, 60, 60, 60);
     graphics.lineStyle(0);
-    graphics.beginGradientFill({{0x000000, 1, 0}, {0xFFFFFF, 1, 1}}, {200, 0}, {300, 0});
+    graphics.beginFill(0xFFFFFF, 0.5);
     graphics.drawRect(200, 0, 100, 10);
     const auto pixels = flag();
     screen.add<Bitmap>(pixels);

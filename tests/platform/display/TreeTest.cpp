@@ -85,10 +85,7 @@ TEST(DisplayInput, ATouchBubblesAndEndsEvenAfterItsObjectHasLeft) {
     const auto panel = screen.add<Sprite>();
     const Weak<DisplayObject> quad = panel->addChild(make<Quad>(50, 50));
     std::vector<std::pair<int, TouchPhase>> heard;
-    panel->onTouch.add([&](const TouchEvent& touch) {
-        EXPECT_TRUE(touch.isOn(*panel));
-        heard.emplace_back(touch.id, touch.phase);
-    });
+    panel->onTouch.add([&](const TouchEvent& touch) { heard.emplace_back(touch.id, touch.phase); });
 
     screen.touch(Phase::Began, {10, 10}, 7);
     screen.touch(Phase::Began, {200, 200}, 8);

@@ -1,6 +1,9 @@
 #include "game/Globals.h"
 #include "game/Notification.h"
+#include "game/model/PlayerInfoProxy.h"
+#include "game/modules/ModuleManager.h"
 #include "game/view/canvas/component/Scene2D.h"
+#include "platform/audio/Channel.h"
 #include "playtest/Game.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +21,23 @@ TEST(MenuModule, LeadsToTheMapOnceHoweverOftenStartIsTapped) {
         testing::ElementsAre(testing::HasSubstr("MenuMediator"), testing::HasSubstr("MapModule")));
     EXPECT_FALSE(game.shows("duvanta_icon"));
     EXPECT_TRUE(game::Globals::scene2D()->touchable());
+}
+
+TEST(MenuModule, LetsTheWindBlowWhileItShowsWithoutMusic) {
+    playtest::Game game;
+    game.awaitStartScreen();
+    game::IModule& screen = *game::ModuleManager::instance()->currentModule();
+    const auto channelsOnAVisit = [&](bool musicOn) {
+        screen.deactivate();
+        game.wait(10);
+        EXPECT_EQ(audio::playingChannels(), 0U);
+        game::PlayerInfoProxy::instance()->progression().musicOn = musicOn;
+        screen.activate(nullptr);
+        game.wait(10);
+        return audio::playingChannels();
+    };
+    const std::size_t withWind = channelsOnAVisit(false);
+    EXPECT_EQ(withWind, channelsOnAVisit(true) + 1);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Ref<Element> makeLogoRow() {
         height = std::max(height, logo->height());
         row->addChild(logo);
     }
-    row->setLayout(make<HorizontalLayout>(gap, 0, VAlign::NONE, HorizontalLayout::RIGHT_TO_LEFT));
+    row->setLayout(make<HorizontalLayout>(gap, 0, VAlign::CENTER, HorizontalLayout::RIGHT_TO_LEFT));
     row->setHeightSizeMode(SizeMode::ABSOLUTE);
     row->setHeight(height);
     row->setAlignH(HAlign::RIGHT);
