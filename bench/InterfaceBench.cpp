@@ -1,3 +1,4 @@
+#include "Frames.h"
 #include "game/modules/game/ui/hud/HUDMediator.h"
 #include "game/modules/game/ui/summary/SummaryPanel.h"
 #include "platform/gpu/Context.h"
@@ -7,9 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
-
 namespace {
 
 using namespace support;
@@ -17,48 +15,28 @@ using Phase = runtime::PointerEvent::Phase;
 
 constexpr const char* BOARD = "S $ o E";
 
-double threadMilliseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
-}
-
-/// Times whole frames at 1280x720, with their pixels filled and read back. Budget: 16.7 ms each.
-/// `worst_cpu_ms` is the main thread's own work, which a busy machine does not inflate.
+/// Times whole frames in a window of 1280x720. Budget: 16.7 ms each.
 void timeFrames(benchmark::State& state, Level& level, const std::function<void()>& input = {}) {
-    std::vector<double> times;
-    double worstCpu = 0;
+    const auto frames = make<Frames>(level);
     for ([[maybe_unused]] auto _ : state) {
         if (input) input();
-        const double cpuBefore = threadMilliseconds();
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(level.runtime().capture());
-        const std::chrono::duration<double, std::milli> taken =
-            std::chrono::steady_clock::now() - start;
-        times.push_back(taken.count());
-        worstCpu = std::max(worstCpu, threadMilliseconds() - cpuBefore);
+        level.step();
     }
-    std::ranges::sort(times);
-    state.counters["p99_ms"] = times[times.size() * 99 / 100];
-    state.counters["worst_ms"] = times.back();
-    state.counters["worst_cpu_ms"] = worstCpu;
-    state.counters["draws"] = gpu::context().stats().draws;
+    frames->report(state);
 }
 
-/// Returns as the summary opens, with the driver's shaders compiled for what it shows.
+/// Returns as the summary opens.
 void win(Level& level) {
     level.walk({{3, 0}});
     level.waitFor("the summary", [] { return !shown<game::SummaryPanel>().empty(); });
-    for (int frame = 0; frame < 55; ++frame)
-        level.runtime().capture();
 }
 
 /// With every button that it can have. Budget: 15 draws.
 void HudFrame(benchmark::State& state) {
-    Level level{"S w .", "", "powerups: torch=1 camouflage=1 mummy=1 scarab=1 hourglass=1"};
+    Level level{"S w .", "", "powerups: torch=1 camouflage=1 mummy=1 scarab=1 hourglass=1",
+                inWindow()};
     level.walk({{1, 0}});
     level.play().pause();
-    level.runtime().capture();
     timeFrames(state, level);
     const int with = gpu::context().stats().draws;
     game::HUDMediator::instance()->layer()->setVisible(false);
@@ -70,12 +48,12 @@ BENCHMARK(HudFrame)->Iterations(200)->MeasureProcessCPUTime()->UseRealTime()->Un
 
 /// Both counts, with three stars, the gold and their flashes.
 void SummaryCountUpFrame(benchmark::State& state) {
-    Level level{BOARD};
+    Level level{BOARD, "", "", inWindow()};
     win(level);
     timeFrames(state, level);
 }
 BENCHMARK(SummaryCountUpFrame)
-    ->Iterations(440)
+    ->Iterations(500)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -89,8 +67,9 @@ void HighscoreScrollFrame(benchmark::State& state) {
             {.id = id, .name = "Nefertiti the Bold " + id, .deviceDigest = id});
         server.records().addScore("leveltest", id, {.baseScore = 90000 - 731 * i});
     }
-    Level level{BOARD};
+    Level level{BOARD, "", "", inWindow()};
     win(level);
+    level.wait(1);
     level.waitFor("the list", [&] { return level.shows("1."); });
 
     level.runtime().capture();  // the driver compiles what the list needs as it first appears

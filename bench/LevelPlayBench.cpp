@@ -1,5 +1,7 @@
 #include "Allocations.h"
+#include "Frames.h"
 #include "game/Globals.h"
+#include "game/view/ui/Fader.h"
 #include "platform/gpu/Context.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/Tween.h"
@@ -46,12 +48,15 @@ BENCHMARK_CAPTURE(walkStep, open, false);
 BENCHMARK_CAPTURE(walkStep, wall, true);
 
 /// The slowest step of building a large level, and the draws of the finished board. The steps are
-/// delayed calls; the whole frame adds the decoding and uploading of what a step has brought.
+/// delayed calls; the whole frame, in a window, adds the curtain and the decoding and uploading of
+/// what a step has brought.
 void slowestBuildStep(benchmark::State& state, bool wholeFrame) {
     using Clock = std::chrono::steady_clock;
-    Level level{"S ."};
+    Level level{"S .", "", "", wholeFrame ? inWindow() : runtime::Options::forTests()};
     const LevelDocument document = LevelDocument::parse(Level::document(largeBoard()));
     for (auto _ : state) {
+        Fader::instance()->fadeIn(0, Fader::MODE_LOADING_LEVEL);
+        level.step();
         level.play().deactivate();
         level.play().activate(make<LevelProxy>(document));
         std::chrono::duration<double> slowest{0};
@@ -73,7 +78,7 @@ BENCHMARK_CAPTURE(slowestBuildStep, alone, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(slowestBuildStep, withUploads, true)
     ->UseManualTime()
-    ->Iterations(20)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

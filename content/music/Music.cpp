@@ -22,7 +22,7 @@ bake::Step track(const std::string& tune, const std::string& file, double loudne
         for (Wave& channel : channels)
             channel =
                 channel.shape(fromDecibels(loudness - measured)).limit(CEILING).fade(0.003, 0.003);
-        job.files["media/music/" + file] = mp3(channels, KILOBITS);
+        job.files["media/music/" + file] = mp3(channels, KILOBITS, channels.front().rate);
         if (job.wantsSheets)
             job.sheets["music-" + tune + ".png"] = spectrograms({{tune, channels[0]}}, 1).png();
     };

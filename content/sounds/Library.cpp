@@ -13,7 +13,8 @@ void packLibrary(bake::Job& job) {
     for (const auto& [name, bytes] : job.inputs)
         if (name.starts_with(ENTRIES)) entries[name.substr(ENTRIES.size())] = bytes;
     // Android fetches the library with the media; elsewhere it is one of the application's files.
-    job.files["media/sounds.zip"] = job.files["sounds.zip"] = bake::zip(entries);
+    // Deflating would save an eighth of the size, and cost every start its time.
+    job.files["media/sounds.zip"] = job.files["sounds.zip"] = bake::zip(entries, false);
 }
 
 void joinTable(bake::Job& job) {

@@ -46,7 +46,9 @@ Model modelSet(const Job& job, const SetStyle& style) {
                          .blend = style.fakeFog,
                          .top = -0.7f,
                          .bottom = -6.5f};
-    const MaterialRef stone = material({.filters = {textureFilter(atlas.texture()), fakeFog}});
+    Filter faces = textureFilter(atlas.texture());
+    faces.repeat = false;  // wrapping round is dear on a software GPU, and this fills the screen
+    const MaterialRef stone = material({.filters = {faces, fakeFog}});
     Model set;
     for (auto& [name, mesh] : elements)
         set.add(name, std::move(mesh), stone);

@@ -245,11 +245,12 @@ void AssetsProxy::switchOffNormalMaps() {
 
 void AssetsProxy::createTextures() {
     const bool built = readOrGiveUp(locationOf("ui-xml"), [this] {
+        BitmapData& pixels = *AssetsLoader::getAsset<BitmapData>("ui-image");
         const auto atlas = make<display::TextureAtlas>(
-            display::Texture::fromBitmapData(*AssetsLoader::getAsset<BitmapData>("ui-image")),
-            AssetsLoader::getText("ui-xml"), "the atlas");
+            display::Texture::fromBitmapData(pixels), AssetsLoader::getText("ui-xml"), "the atlas");
         for (const std::string& name : atlas->names())
             _textures[name] = atlas->getTexture(name);
+        pixels.dispose();  // the GPU has them now, and a lost context ends the game
     });
     if (built) sendNotification(Notification::UI_TEXTURES_CREATED);
 }

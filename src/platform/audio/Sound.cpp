@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace audio {
@@ -31,10 +32,45 @@ double endTime(double seconds, int loops) {
     return runtime::preciseNow() + seconds * 1000 * std::max(loops, 1) + LATENCY_MILLISECONDS;
 }
 
+/// Mono at half the device's rate, as the device's stereo. It wraps round, for the sake of loops.
+std::vector<Sint16> doubled(std::span<const Sint16> mono) {
+    constexpr std::array WEIGHTS{1225, -245, 49, -5};  // of the neighbours on each side, in 2048ths
+    const std::size_t size = mono.size();
+    std::vector<Sint16> stereo(size * 4);
+    for (std::size_t i = 0; i < size; ++i) {
+        int between = 0;
+        for (std::size_t k = 0; k < WEIGHTS.size(); ++k)
+            between += WEIGHTS[k] * (mono[(i + k * (size - 1)) % size] + mono[(i + 1 + k) % size]);
+        stereo[i * 4] = stereo[i * 4 + 1] = mono[i];
+        stereo[i * 4 + 2] = stereo[i * 4 + 3] =
+            static_cast<Sint16>(std::clamp(between / 2048, SDL_MIN_SINT16 + 0, SDL_MAX_SINT16 + 0));
+    }
+    return stereo;
+}
+
+/// Empty for any file but a WAV such as ours. For those, the mixer's general conversion would take
+/// longer than a frame.
+std::vector<Sint16> convertQuickly(ByteView file) {
+    SDL_AudioSpec format;
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(reader(file), 1, &format, &data, &size)) return {};
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner{data, SDL_FreeWAV};
+    if (format.format != AUDIO_S16SYS || format.channels != 1 || format.freq * 2 != Device::RATE)
+        return {};
+    return doubled({reinterpret_cast<const Sint16*>(data), size / sizeof(Sint16)});
+}
+
 class Effect final : public Sound {
 public:
     Effect(ByteView bytes, std::string_view name) {
-        if (!bytes.empty()) chunk.reset(Mix_LoadWAV_RW(reader(bytes), 1));
+        if (!bytes.empty()) samples = convertQuickly(bytes);
+        if (!samples.empty()) {
+            chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                          samples.size() * sizeof(Sint16)));
+        } else if (!bytes.empty()) {
+            chunk.reset(Mix_LoadWAV_RW(reader(bytes), 1));
+        }
         if (!chunk) throw FormatError(fmt::format("{}: not a sound ({})", name, Mix_GetError()));
     }
 
@@ -44,6 +80,7 @@ public:
     }
 
     Ref<Device> device = Mixer::instance().device();
+    std::vector<Sint16> samples;  // unless the chunk has its own
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
 };
 

@@ -1,14 +1,13 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/base/Decode.h"
 #include "platform/base/Numbers.h"
 
 #include <fmt/format.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <array>
 #include <cstring>
-#include <memory>
 
 namespace display {
 
@@ -45,13 +44,6 @@ struct Cut {
     int left, top, right, bottom;
 };
 
-/// The decoder would make up the missing rows of a JPEG.
-bool isCutOffJpeg(ByteView bytes) {
-    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8) return false;
-    constexpr std::array<std::uint8_t, 2> endMarker{0xFF, 0xD9};
-    return std::ranges::search(bytes, endMarker).empty();
-}
-
 void append(void* bytes, void* data, int size) {
     const auto* first = static_cast<const std::uint8_t*>(data);
     static_cast<Bytes*>(bytes)->insert(static_cast<Bytes*>(bytes)->end(), first, first + size);
@@ -68,28 +60,19 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 }
 
 Ref<BitmapData> BitmapData::decode(ByteView bytes, std::string_view name) {
-    const auto damaged = [name] {
-        return FormatError(fmt::format("{}: not a picture, or a damaged one", name));
-    };
-    const int size = static_cast<int>(bytes.size());
-    int width = 0, height = 0, channels = 0;
-    if (bytes.empty() || isCutOffJpeg(bytes) ||
-        !stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) ||
-        std::max(width, height) > LARGEST_SIDE) {
-        throw damaged();
-    }
-    const std::unique_ptr<std::uint8_t, decltype(&stbi_image_free)> decoded{
-        stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4), stbi_image_free};
-    if (!decoded) throw damaged();
+    std::optional<DecodedPicture> decoded = decodePicture(bytes, LARGEST_SIDE);
+    if (!decoded) throw FormatError(fmt::format("{}: not a picture, or a damaged one", name));
 
-    auto picture = make<BitmapData>(width, height);
+    auto picture = make<BitmapData>(0, 0);
+    picture->_width = decoded->width;
+    picture->_height = decoded->height;
+    picture->_pixels = std::move(decoded->rgba);
     std::uint8_t* pixel = picture->_pixels.data();
-    std::memcpy(pixel, decoded.get(), picture->_pixels.size());
     for (const std::uint8_t* end = pixel + picture->_pixels.size(); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];
         if (alpha == 255) continue;
         for (int i = 0; i < 3; ++i)
-            pixel[i] = multiply(pixel[i], alpha);
+            pixel[i] = alpha == 0 ? 0 : multiply(pixel[i], alpha);
     }
     return picture;
 }

@@ -1,5 +1,6 @@
 #include "platform/display/Layer.h"
 
+#include "platform/display/Painter.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 
@@ -34,6 +35,11 @@ void Layer::nextFrame() {
         runtime::guarded([&] { _stage->deliverTouch(touch.event, touch.hit); });
     _stage->tick();
     _stage->render();
+    Painter::get().warmWaiting();
+}
+
+void Layer::warm() {
+    Painter::get().warmSoon();
 }
 
 }  // namespace display

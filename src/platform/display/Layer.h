@@ -19,6 +19,8 @@ public:
 
     /// Delivers the queued touches, sends the frame tick and draws, without clearing.
     void nextFrame();
+    /// Has the coming frames compile every shader that a later picture or text may need.
+    void warm();
 
 private:
     /// What a press hits is settled at once, by what the player saw.

@@ -155,20 +155,24 @@ void Painter::add(const PaintState& state, const Piece& piece) {
                        seen.width * seen.height >= LARGE_SHARE * _viewport.width * _viewport.height;
     if (alone) flush();
 
-    Run& run = runFor(state, pixels, seen);
+    // On the stage, to add is to blend while hiding nothing, so the two share runs and shaders.
+    const bool adds = state.blend == gpu::Blend::Additive && !gpu::context().target();
+    Run& run = runFor(adds ? gpu::Blend::Alpha : state.blend, state.clip, pixels, seen);
     if (pixels) run.texture = pixels;
     run.opaque &= opaque;
     run.mixed |= !pixels || Vec3{state.color.offset} != Vec3{0};
     run.covered = run.covered.united(seen);
     addVertices(run, state, matrix, piece);
+    for (Vertex& vertex : std::span{run.vertices}.last(adds ? 4 : 0))
+        vertex.multiplier.a = 0;
     if (alone) flush();
 }
 
-Painter::Run& Painter::runFor(const PaintState& state, const gpu::Texture* pixels,
+Painter::Run& Painter::runFor(gpu::Blend blend, const Rect& clip, const gpu::Texture* pixels,
                               const Rect& seen) {
     for (std::size_t i = _waitingRuns; i-- > 0;) {
         Run& run = _runs[i];
-        if (run.blend == state.blend && run.clip == state.clip &&
+        if (run.blend == blend && run.clip == clip &&
             (!pixels || !run.texture || pixels == run.texture) &&
             run.vertices.size() < QUADS_PER_DRAW * 4) {
             return run;
@@ -178,10 +182,7 @@ Painter::Run& Painter::runFor(const PaintState& state, const gpu::Texture* pixel
 
     if (_waitingRuns == _runs.size()) flush();
     Run& run = _runs[_waitingRuns++];
-    run = {.blend = state.blend,
-           .clip = state.clip,
-           .covered = seen,
-           .vertices = std::move(run.vertices)};
+    run = {.blend = blend, .clip = clip, .covered = seen, .vertices = std::move(run.vertices)};
     return run;
 }
 
@@ -215,13 +216,48 @@ void Painter::addVertices(Run& run, const PaintState& state, const Matrix& matri
 
 void Painter::flush() {
     for (Run& run : std::span{_runs}.first(std::exchange(_waitingRuns, 0))) {
-        if (gpu::context().isAvailable()) submit(run);
+        if (gpu::context().isAvailable()) {
+            bind(run);
+            gpu::context().draw(0, static_cast<int>(run.vertices.size() / 4 * 6));
+            glBindVertexArray(0);
+        }
         run.texture.reset();
         run.vertices.clear();
     }
 }
 
-void Painter::submit(const Run& run) {
+void Painter::warmSoon() {
+    if (!gpu::context().isAvailable()) return;
+    const auto add = [this](Ref<gpu::Texture> texture, gpu::Blend blend, bool mixed) {
+        _coldRuns.push_back({.texture = std::move(texture),
+                             .blend = blend,
+                             .opaque = false,
+                             .mixed = mixed,
+                             .vertices = std::vector<Vertex>(4)});
+    };
+    for (const gpu::Blend blend : {gpu::Blend::Opaque, gpu::Blend::Alpha, gpu::Blend::Multiply}) {
+        add(nullptr, blend, false);
+        for (const bool mixed : {false, true})
+            add(make<gpu::Texture>(3, 3, nullptr), blend, mixed);
+    }
+    // A software GPU has code of its own for a side that is a power of two, as any text's may be.
+    for (const glm::ivec2 size : {glm::ivec2{2, 2}, {2, 3}, {3, 2}}) {
+        for (const bool mixed : {false, true})
+            add(make<gpu::Texture>(size.x, size.y, nullptr), gpu::Blend::Alpha, mixed);
+    }
+}
+
+void Painter::warmWaiting() {
+    while (!_coldRuns.empty() && gpu::context().hasTimeToSpare()) {
+        _coldRuns.back().clip = _viewport;
+        bind(_coldRuns.back());
+        gpu::context().rehearse(false, false);
+        glBindVertexArray(0);
+        _coldRuns.pop_back();
+    }
+}
+
+void Painter::bind(const Run& run) {
     gpu::Context& context = gpu::context();
     if (!_vertexArray) createBuffers();
     program(!run.texture ? PLAIN : run.mixed ? MIXED : TEXTURED).use();
@@ -236,8 +272,6 @@ void Painter::submit(const Run& run) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex)),
                  run.vertices.data(), GL_STREAM_DRAW);
-    context.draw(0, static_cast<int>(run.vertices.size() / 4 * 6));
-    glBindVertexArray(0);
 }
 
 void Painter::createBuffers() {

@@ -42,6 +42,11 @@ public:
     /// Fills the target with a premultiplied colour.
     void clear(glm::vec4 color);
 
+    /// Lines up an unseen run of each kind, since a driver compiles its shader at the first draw.
+    void warmSoon();
+    /// Draws as many of those as the frame has time for.
+    void warmWaiting();
+
     // For the objects themselves.
     void paint(DisplayObject& child, const PaintState& parent);
     void fill(const PaintState& state, const Rect& area, std::uint32_t color, double alpha = 1);
@@ -75,16 +80,17 @@ private:
 
     void paintAt(DisplayObject& object, const Matrix& transform, const PaintState& parent);
     void add(const PaintState& state, const Piece& piece);
-    Run& runFor(const PaintState& state, const gpu::Texture* pixels, const Rect& seen);
+    Run& runFor(gpu::Blend blend, const Rect& clip, const gpu::Texture* pixels, const Rect& seen);
     void addVertices(Run& run, const PaintState& state, const Matrix& matrix, const Piece& piece);
     void aimAt(gpu::Texture* target);
     void flush();
-    void submit(const Run& run);
+    void bind(const Run& run);
     void createBuffers();
     gpu::Program& program(Shading shading);
 
     std::array<Run, 32> _runs;  // the first few wait to be drawn; all keep their memory
     std::size_t _waitingRuns = 0;
+    std::vector<Run> _coldRuns;
     Rect _viewport;
     gpu::Handle _vertexArray;
     gpu::Handle _vertexBuffer;

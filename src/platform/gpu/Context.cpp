@@ -3,11 +3,13 @@
 #include "platform/base/Numbers.h"
 #include "platform/gpu/Program.h"
 #include "platform/gpu/Texture.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Timer.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,10 @@ namespace gpu {
 namespace {
 
 runtime::PerRun<Context> theContext;
+
+constexpr double SPARE_MILLISECONDS = 2;
+/// The compiler holds 6 MB, and takes a while to come back. Shaders come in bursts.
+constexpr int COMPILER_KEPT_FRAMES = 30;
 
 struct Limits {
     int textureSize;
@@ -51,6 +57,10 @@ void enable(GLenum capability, bool on) {
 
 glm::ivec2 stageSize() {
     return {runtime::stage().width(), runtime::stage().height()};
+}
+
+bool isHeadless() {
+    return runtime::Runtime::current()->options().headless;
 }
 
 bool supports(Profile profile) {
@@ -138,11 +148,15 @@ void Context::setScissor(const std::optional<Rect>& box) {
 
 Program& Context::program(const std::string& vertexSource, const std::string& fragmentSource) {
     Ref<Program>& program = _programs[vertexSource + '\0' + fragmentSource];
-    if (!program) program = make<Program>(vertexSource, fragmentSource);
+    if (!program) {
+        program = make<Program>(vertexSource, fragmentSource);
+        _compilerFramesLeft = COMPILER_KEPT_FRAMES;
+    }
     return *program;
 }
 
 void Context::draw(int first, int count, bool wideIndices, int instances) {
+    _boundKinds.clear();
     if (count <= 0 || instances <= 0) return;
     ++_stats.draws;
     _stats.triangles += count / 3 * instances;
@@ -152,8 +166,18 @@ void Context::draw(int first, int count, bool wideIndices, int instances) {
                             reinterpret_cast<const void*>(offset), instances);
 }
 
-void Context::rehearse() {
-    if (!_available || !_fillPixels) return;
+void Context::rehearse(bool wideIndices, bool forTargets) {
+    const std::string kinds = std::exchange(_boundKinds, {});
+    if (!_available || !_state || (isHeadless() && !_fillPixels)) return;
+    const std::string look =
+        fmt::format("{} {} {} {} {}", limit(GL_CURRENT_PROGRAM), static_cast<int>(_state->blend),
+                    static_cast<int>(_state->depthTest), _state->depthWrite, kinds);
+    if (!_rehearsed.insert(look).second) return;
+    _hasPrepared = true;
+
+    const GLenum type = wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
+    glDrawElementsInstanced(GL_TRIANGLES, 3, type, nullptr, 1);
+    if (!forTargets) return;
     if (!_rehearsalTarget) {
         GLint bound = 0;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -162,13 +186,20 @@ void Context::rehearse() {
         glBindTexture(GL_TEXTURE_2D, bound);
     }
     // A software GPU compiles a shader again for each pixel format that it writes.
-    for (const Ref<Texture>& target : {_rehearsalTarget, _target}) {
-        setTarget(target);
-        glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
-    }
+    const Ref<Texture> former = _target;
+    setTarget(_rehearsalTarget);
+    glDrawElementsInstanced(GL_TRIANGLES, 3, type, nullptr, 1);
+    setTarget(former);
+}
+
+bool Context::hasTimeToSpare() const {
+    return isHeadless() || !_hasPrepared ||
+           runtime::clock().elapsed() - _frameBegan < SPARE_MILLISECONDS;
 }
 
 void Context::beginFrame(glm::ivec2 windowSize, bool fillPixels) {
+    _frameBegan = runtime::clock().elapsed();
+    _hasPrepared = false;
     _windowSize = windowSize;
     _fillPixels = fillPixels;
     if (windowSize == stageSize()) {
@@ -199,6 +230,8 @@ std::vector<std::uint8_t> Context::readStage() {
 
 void Context::endFrame() {
     _lastStats = std::exchange(_stats, {});
+    if (_compilerFramesLeft > 0 && --_compilerFramesLeft == 0 && _available)
+        glReleaseShaderCompiler();
     setTarget(nullptr);
     if (!_scaledStage || !fills()) return;
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace gpu {
@@ -64,10 +65,13 @@ public:
 
     /// Triangles from the bound vertex array. `first` and `count` are in indices.
     void draw(int first, int count, bool wideIndices = false, int instances = 1);
-    /// Draws one triangle of wide indices and does not count it. The caller keeps it out of sight:
-    /// it is only there to make the driver compile what the present state needs, for the stage
-    /// and for target textures alike.
-    void rehearse();
+    /// Has the driver compile what the present program, state and textures need, by drawing one
+    /// triangle that is not counted and that the caller keeps out of sight. What has been rehearsed
+    /// before is skipped. With `forTargets`, it is also done for drawing into a texture.
+    void rehearse(bool wideIndices, bool forTargets);
+    /// False once this frame has spent its share on new textures and rehearsals, so that the rest
+    /// had better wait for the next. Always true where no window waits for the frame.
+    bool hasTimeToSpare() const;
 
     /// Of the last whole frame.
     const Stats& stats() const { return _lastStats; }
@@ -83,6 +87,8 @@ public:
     static Rect fit(glm::ivec2 windowSize);
 
 private:
+    friend class Texture;
+
     bool fills() const { return _available && (_fillPixels || _target); }
 
     std::optional<Profile> _profile;
@@ -95,6 +101,11 @@ private:
     Ref<Texture> _rehearsalTarget;
     std::optional<DrawState> _state;
     std::map<std::string, Ref<Program>> _programs;
+    std::string _boundKinds;  // the `samplingKind` of each texture bound since the last draw
+    std::set<std::string> _rehearsed;
+    double _frameBegan = 0;
+    bool _hasPrepared = false;  // anything, in this frame
+    int _compilerFramesLeft = 0;
     Stats _stats;
     Stats _lastStats;
 };

@@ -36,6 +36,12 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     attach(_program, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(_program);
 
+    // The shaders' syntax trees are freed only once they are detached.
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(_program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders)
+        glDetachShader(_program, shader);
+
     GLint linked = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &linked);
     if (linked) return;

@@ -1,8 +1,11 @@
 #include "platform/gpu/Texture.h"
 
+#include "platform/gpu/Context.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace gpu {
@@ -13,6 +16,7 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureOptions
       _options(options),
       _texture(Handle::Kind::Texture) {
     if (!_texture) return;
+    context()._hasPrepared = true;
     upload(width > 0 && height > 0 ? rgba : nullptr);
 
     const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
@@ -42,7 +46,8 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureOptions
 void Texture::upload(const std::uint8_t* rgba) {
     if (!_texture) return;
     const std::vector<std::uint8_t> blank(rgba ? 0 : std::size_t{4} * _width * _height);
-    bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  rgba ? rgba : blank.data());
     if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
@@ -51,6 +56,16 @@ void Texture::upload(const std::uint8_t* rgba) {
 void Texture::bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture);
+    context()._boundKinds += samplingKind();
+}
+
+char Texture::samplingKind() const {
+    char kind = 0;
+    for (const bool trait :
+         {_options.mipmaps, _options.repeat, _options.smooth, std::has_single_bit<unsigned>(_width),
+          std::has_single_bit<unsigned>(_height)})
+        kind = static_cast<char>(kind * 2 + trait);
+    return kind;
 }
 
 }  // namespace gpu

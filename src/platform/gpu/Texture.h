@@ -31,6 +31,9 @@ public:
 private:
     friend class Context;
 
+    /// Differs between two textures that a software GPU reads with different code.
+    char samplingKind() const;
+
     int _width;
     int _height;
     TextureOptions _options;

@@ -18,6 +18,7 @@ constexpr double STALL_MILLISECONDS = 5000;
 // A transfer moves only when it is polled, so a long frame is not the server's silence.
 constexpr double LONGEST_COUNTED_GAP = 250;
 constexpr long MOST_REDIRECTS = 5;
+constexpr double CHAIN_MILLISECONDS = 40;
 constexpr std::size_t LARGEST_BODY = 64u << 20;
 
 }  // namespace
@@ -174,10 +175,19 @@ void Request::finish() {
     const auto done = _done;
     abort();
     done(_response);
-    _response.body = {};
+    _response.body = Bytes();
 }
 
 void Request::poll(bool wait) {
+    // Start-up asks for one file after another, and should not idle for a frame between them.
+    const double end = clock().elapsed() + CHAIN_MILLISECONDS;
+    const auto isLocal = [](const Ref<Request>& request) { return !request->_transfer; };
+    do {
+        pollOnce(wait);
+    } while (!wait && std::ranges::any_of(_traffic->requests, isLocal) && clock().elapsed() < end);
+}
+
+void Request::pollOnce(bool wait) {
     if (_traffic->requests.empty()) return;
     const auto requests = _traffic->requests;
     const auto underWay = [](const Ref<Request>& request) {

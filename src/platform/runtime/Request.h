@@ -48,6 +48,7 @@ private:
     static PerRun<Traffic> _traffic;
 
     void start(const Form* form);
+    static void pollOnce(bool wait);
     void readLocally();
     void finish();
 

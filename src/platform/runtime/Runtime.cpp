@@ -135,12 +135,13 @@ void Runtime::frame(double time, std::vector<std::uint8_t>* pixels) {
     tween::tick(milliseconds / 1000);
     guarded(+[] { stage().onEnterFrame.trigger(); });
 
-    gpu::context().beginFrame(_window->size(), pixels || !_options.headless);
+    const bool shown = !_options.headless && _window->wantsPicture();
+    gpu::context().beginFrame(_window->size(), pixels || shown);
     guarded(+[] { stage().onRender.trigger(); });
     guarded(+[] { stage().onRenderOverlay.trigger(); });
     if (pixels) *pixels = gpu::context().readStage();
     gpu::context().endFrame();
-    if (!_options.headless) _window->present();
+    if (shown) _window->present();
 
     if (std::exchange(_closing, false)) setActive(false);
 }

@@ -1,10 +1,11 @@
 #include "platform/runtime/Window.h"
 
+#include "platform/base/Decode.h"
 #include "platform/base/Numbers.h"
 #include "platform/gpu/Context.h"
+#include "platform/runtime/Files.h"
 
 #include <SDL.h>
-#include <stb/stb_image.h>
 
 #include <csignal>
 
@@ -20,6 +21,9 @@ namespace runtime {
 namespace {
 
 using Phase = PointerEvent::Phase;
+
+constexpr int LARGEST_ICON = 1024;
+constexpr int IDLE_FRAMES_A_PICTURE = 5;
 
 constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},           {SDLK_RETURN, Key::Enter},
@@ -108,15 +112,13 @@ Window::~Window() {
 }
 
 void Window::setIcon(const std::filesystem::path& picture) {
-    int width = 0;
-    int height = 0;
-    stbi_uc* pixels = stbi_load(picture.c_str(), &width, &height, nullptr, 4);
+    auto pixels = decodePicture(readFile(picture).value_or(Bytes{}), LARGEST_ICON);
     if (!pixels) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
-                                                           SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height, 32,
+                                           pixels->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(_window, icon);
     SDL_FreeSurface(icon);
-    stbi_image_free(pixels);
 }
 
 glm::ivec2 Window::size() const {
@@ -139,8 +141,10 @@ Point Window::mouseToStage(int x, int y) const {
 
 void Window::pump(Runtime& runtime) {
     SDL_Event event;
-    while (_context && SDL_PollEvent(&event))
+    while (_context && SDL_PollEvent(&event)) {
+        _idleFrames = 0;
         deliver(event, runtime);
+    }
 }
 
 void Window::deliver(const SDL_Event& event, Runtime& runtime) {
@@ -182,6 +186,12 @@ void Window::deliver(const SDL_Event& event, Runtime& runtime) {
 
 bool Window::waitForEvent(int milliseconds) {
     return SDL_WaitEventTimeout(nullptr, milliseconds) != 0;
+}
+
+bool Window::wantsPicture() {
+    if (!stage().isActive()) return _idleFrames++ % IDLE_FRAMES_A_PICTURE == 0;
+    _idleFrames = 0;
+    return true;
 }
 
 void Window::present() {

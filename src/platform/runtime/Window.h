@@ -24,6 +24,9 @@ public:
     void pump(Runtime& runtime);
     /// True when an event came before the time was up.
     static bool waitForEvent(int milliseconds);
+    /// Asked once a frame. In the background the game stands all but still, so the window keeps
+    /// its picture for some frames, unless an event has come.
+    bool wantsPicture();
     void present();
 
     void setTextEntry(bool on);
@@ -42,6 +45,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _hasDisplay = false;
+    int _idleFrames = 0;
     glm::ivec2 _wanted;
     std::string _failure;
 };

@@ -139,6 +139,8 @@ void Geometry::bindVertices() {
         glBindVertexArray(_vertexArray);
         return;
     }
+    _vertices.shrink_to_fit();  // a merged one has stopped growing
+    _indices.shrink_to_fit();
     _vertexArray = gpu::Handle{gpu::Handle::Kind::VertexArray};
     glBindVertexArray(_vertexArray);
     _vertexBuffer = uploadBuffer(_vertices);

@@ -1,20 +1,20 @@
 #include "platform/scene/Image.h"
 
+#include "platform/base/Decode.h"
 #include "platform/scene/Renderer.h"
 
-#include <stb/stb_image.h>
-
 #include <array>
-#include <memory>
 
 namespace scene {
 
 namespace {
 
 constexpr int LONGEST_SIDE = 4096;
+/// A picture this large takes longer than a frame to bring back.
+constexpr int KEPT_PIXELS = 1 << 20;
 constexpr std::size_t MOST_BYTES = 64u << 20;
 
-/// Whether it begins and ends as a PNG or a JPEG does. Nothing else may reach the decoder.
+/// Whether it begins and ends as a PNG or a JPEG does.
 bool isWhole(ByteView bytes) {
     const std::string_view text{reinterpret_cast<const char*>(bytes.data()), bytes.size()};
     // A buffer view may be padded to four bytes.
@@ -29,14 +29,10 @@ Image::Image(Ref<gpu::Texture> texture) : _texture(std::move(texture)) {}
 
 Image::Image(ByteView packed, bool repeat, std::string file)
     : _packed(packed.begin(), packed.end()), _repeat(repeat), _file(std::move(file)) {
-    int width = 0;
-    int height = 0;
-    if (packed.size() > MOST_BYTES || !isWhole(packed) ||
-        !stbi_info_from_memory(packed.data(), static_cast<int>(packed.size()), &width, &height,
-                               nullptr)) {
+    const auto size = measurePicture(packed);
+    if (packed.size() > MOST_BYTES || !isWhole(packed) || !size)
         throw FormatError("a picture is corrupt");
-    }
-    if (width < 1 || height < 1 || std::max(width, height) > LONGEST_SIDE) {
+    if (std::max(size->width, size->height) > LONGEST_SIDE) {
         throw FormatError("a picture has an impossible size");
     }
 }
@@ -47,14 +43,8 @@ gpu::Texture& Image::texture() {
 }
 
 void Image::unpack() {
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels{
-        stbi_load_from_memory(_packed.data(), static_cast<int>(_packed.size()), &width, &height,
-                              nullptr, 4),
-        stbi_image_free};
-    if (pixels) {
-        _texture = make<gpu::Texture>(width, height, pixels.get(),
+    if (const auto picture = decodePicture(_packed, LONGEST_SIDE)) {
+        _texture = make<gpu::Texture>(picture->width, picture->height, picture->rgba.data(),
                                       gpu::TextureOptions{.mipmaps = true, .repeat = _repeat});
         Renderer::noteUpload(*this);
         return;
@@ -65,7 +55,7 @@ void Image::unpack() {
 }
 
 void Image::releaseGpuMemory() {
-    if (!_packed.empty()) _texture.reset();
+    if (!_packed.empty() && _texture->width() * _texture->height() < KEPT_PIXELS) _texture.reset();
 }
 
 }  // namespace scene

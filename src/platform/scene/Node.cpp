@@ -170,7 +170,7 @@ void Node::removeComponent(Component* component) {
 
 void Node::upload() {
     Renderer* renderer = Renderer::instance();
-    if (renderer) visitTree([renderer](Node& node) { renderer->warm(node); });
+    if (renderer) visitTree([renderer](Node& node) { renderer->warmSoon(node); });
 }
 
 }  // namespace scene

@@ -14,6 +14,10 @@
 #include <bit>
 #include <unordered_set>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace scene {
 
 namespace {
@@ -91,6 +95,10 @@ void Renderer::releaseAllBut(Node& root) {
         if (resource) resource->releaseGpuMemory();
         return true;
     });
+#ifdef __GLIBC__
+    // A software GPU's memory is our heap, which would otherwise stay as large as it ever was.
+    malloc_trim(0);
+#endif
 }
 
 Shader& Renderer::shader(ShaderVariant variant, const FilterCode& code) {
@@ -141,20 +149,34 @@ void Renderer::uploadInstances(std::span<const DrawList::Rows> instances) {
                  GL_STREAM_DRAW);
 }
 
-void Renderer::warm(const Node& node) {
-    if (node._role == Node::Role::Plain) return;
-    if (const auto* mesh = dynamic_cast<const Mesh*>(&node)) {
-        for (const Surface& surface : mesh->surfaces())
-            warmLooks({.node = mesh, .geometry = surface.geometry, .material = surface.material});
-    } else if (const auto* particles = dynamic_cast<const Particles*>(&node)) {
-        warmLooks({.node = particles, .material = &particles->particleMaterial()});
+void Renderer::warmSoon(const Node& node) {
+    if (node._role != Node::Role::Plain && node._role != Node::Role::Light)
+        _cold.emplace_back(&node);
+}
+
+void Renderer::warmWaiting() {
+    while (!_cold.empty()) {
+        // Taken off first, so that one which throws is not tried for ever.
+        const Ref<const Node> node = _cold.front();
+        _cold.pop_front();
+        if (!warm(*node)) return _cold.push_front(node);
     }
 }
 
+bool Renderer::warm(const Node& node) {
+    if (const auto* particles = dynamic_cast<const Particles*>(&node))
+        return warmLooks({.node = particles, .material = &particles->particleMaterial()});
+    return std::ranges::all_of(
+        static_cast<const Mesh&>(node).surfaces(), [&](const Surface& surface) {
+            return warmLooks(
+                {.node = &node, .geometry = surface.geometry, .material = surface.material});
+        });
+}
+
 // A material with textures in reserve is a costume: each of them may be shown, solid or glowing.
-void Renderer::warmLooks(Item item) {
+bool Renderer::warmLooks(Item item) {
     const Material& material = *item.material;
-    if (material.depthTest == gpu::DepthTest::Never) return;
+    if (material.depthTest == gpu::DepthTest::Never) return true;
     std::vector<Ref<Material>> looks{item.material};
     const bool isCostume = std::ranges::any_of(material.filters, [](const Filter* filter) {
         return isTexture(filter) && !filter->enabled;
@@ -169,13 +191,14 @@ void Renderer::warmLooks(Item item) {
 
     _view.viewProjection = OUT_OF_SIGHT;
     uploadInstances(std::array{DrawList::Rows{0}});
-    for (const Ref<Material>& look : looks) {
+    return std::ranges::all_of(looks, [&](Material* look) {
+        if (!gpu::context().hasTimeToSpare()) return false;
         item.material = look;
         prepare(item);
-        if (item.geometry && item.geometry->bind() == 0) continue;
-        gpu::context().rehearse();
-    }
-    glBindVertexArray(0);
+        if (!item.geometry || item.geometry->bind() > 0) gpu::context().rehearse(true, true);
+        glBindVertexArray(0);
+        return true;
+    });
 }
 
 Placement Renderer::placementOf(const Item& item) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Shader.h"
 
+#include <deque>
 #include <map>
 
 namespace scene {
@@ -20,10 +21,12 @@ public:
     /// Onto the present target, with the scene's camera, light and fog.
     void draw(const Scene& scene, const Node& root);
 
-    /// Uploads what this one node needs, and draws it once out of sight in each look that it can be
-    /// switched to: drivers finish compiling a shader only at its first draw.
-    void warm(const Node& node);
-    /// The technique that `warm` prepares for.
+    /// Has a coming frame upload what this one node needs, and draw it once out of sight in each
+    /// look that it can be switched to: drivers finish compiling a shader only at its first draw.
+    void warmSoon(const Node& node);
+    /// Does as much of that as the frame has time for.
+    void warmWaiting();
+    /// The technique that warming prepares for.
     void expect(Lighting lighting) { _view.lighting = lighting; }
     void releaseAllBut(Node& root);
 
@@ -43,7 +46,9 @@ private:
 
     void setLight(const Scene& scene, const Light* light);
     void uploadInstances(std::span<const DrawList::Rows> instances);
-    void warmLooks(Item item);
+    /// False when the time ran out. What was done by then costs nothing the next time.
+    bool warm(const Node& node);
+    bool warmLooks(Item item);
 
     /// Sets up everything for an item's draw, and says how many indices it has.
     int prepare(const Item& item);
@@ -59,6 +64,7 @@ private:
     Ref<Geometry> _particleSquares;
     std::map<const gpu::Program*, Ref<Shader>> _shaders;
     std::vector<Weak<Resource>> _uploaded;
+    std::deque<Ref<const Node>> _cold;
 };
 
 }  // namespace scene

@@ -101,18 +101,19 @@ void Scene::warmNewcomers() {
     }
     const auto warm = [&](const auto& self, Node& node) -> void {
         if (!std::exchange(node._cold, false)) return;
-        renderer.warm(node);
+        renderer.warmSoon(node);
         if (node._role == Role::Batch) return;
         for (const Ref<Node>& child : node._children)
             self(self, *child);
     };
     warm(warm, *this);
+    renderer.warmWaiting();
 }
 
 void Scene::render(gpu::Texture* target) {
     const Ref<Scene> self = this;
     announcePoses(*this);
-    if (!_hasContext) return;
+    if (!_hasContext || (covered && !target)) return;
     gpu::Context& context = gpu::context();
     context.setTarget(target);
     if (target) context.clear({clearColor, 1});
@@ -124,7 +125,7 @@ void Scene::draw(Node& node) {
     const Ref<Scene> self = this;
     const Ref<Node> kept = &node;
     announcePoses(node);
-    if (_hasContext) Renderer::instance()->draw(*this, node);
+    if (_hasContext && !covered) Renderer::instance()->draw(*this, node);
 }
 
 // Listeners may change the tree, so they are all found before the first is called.

@@ -64,11 +64,13 @@ public:
     Vec3 ambientColor{0.2};
     Lighting lighting = Lighting::PerVertex;
     std::optional<Fog> fog;
+    /// While something hides the whole stage, nothing is drawn onto it. All else goes on.
+    bool covered = false;
     /// Whether meshes hear the pointer.
     bool mouseEnabled = true;
 
     /// Gives back the GPU memory of whatever is not in the scene now. It is uploaded again when
-    /// it is next drawn.
+    /// it is next drawn. Very large pictures stay for as long as their model is kept.
     void freeMemory();
 
 private:

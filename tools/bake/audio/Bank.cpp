@@ -12,6 +12,9 @@
 namespace bake::audio {
 namespace {
 
+/// At any other rate, the game would stall to resample a long sound as it first plays.
+constexpr int MIXER_RATE = 44100;
+
 /// Leaves room for the several effects and the music that sound at once.
 constexpr double CEILING = 0.75;
 /// How far a sharp attack may be bent down for the sake of loudness.
@@ -53,7 +56,7 @@ void bakeEffect(Job& job, const Effect& effect, std::vector<Plot>& plots) try {
         const auto name = effect.name + (effect.use.volume > 0 ? std::to_string(variant + 1) : "");
         const bool packed = !effect.use.loop && wave.seconds() > LONGEST_WAV;
         job.parts[fmt::format("{}sound_{}.{}", ENTRIES, name, packed ? "mp3" : "wav")] =
-            packed ? mp3({wave}, 64) : wav(wave);
+            packed ? mp3({wave}, 64, MIXER_RATE) : wav(wave);
         if (job.wantsSheets) plots.push_back({name, wave});
     }
 } catch (const std::exception& error) {

@@ -35,7 +35,7 @@ Bytes wav(const Wave& wave) {
     return bytes;
 }
 
-Bytes mp3(const std::vector<Wave>& channels, int kilobits) {
+Bytes mp3(const std::vector<Wave>& channels, int kilobits, int rate) {
     // Setting an encoder up rewrites tables that every running encoder reads.
     static std::mutex encoding;
     const std::scoped_lock lock(encoding);
@@ -45,7 +45,7 @@ Bytes mp3(const std::vector<Wave>& channels, int kilobits) {
     lame_t lame = owner.get();
     lame_set_num_channels(lame, static_cast<int>(channels.size()));
     lame_set_in_samplerate(lame, first.rate);
-    lame_set_out_samplerate(lame, first.rate);
+    lame_set_out_samplerate(lame, rate);
     lame_set_brate(lame, kilobits);
     lame_set_quality(lame, 5);
     const auto checked = [](int result) {

@@ -4,6 +4,7 @@
 #include "game/Notification.h"
 #include "game/view/canvas/component/FogOverlay.h"
 #include "game/view/canvas/component/Scene2D.h"
+#include "game/view/ui/Fader.h"
 #include "platform/display/Layer.h"
 #include "platform/gpu/Texture.h"
 #include "platform/runtime/PerRun.h"
@@ -23,6 +24,17 @@ constexpr int STILL_LAYER = FogOverlay::VIGNETTE_LAYER + 1;
 
 runtime::PerRun<Weak<CanvasMediator>> theCanvas;
 
+Ref<scene::ScreenQuad> quadShowing(Ref<gpu::Texture> texture) {
+    const auto material = make<scene::Material>(
+        "still", std::vector<Ref<scene::Filter>>{make<scene::TextureFilter>(std::move(texture))},
+        false);
+    material->fog = false;
+    material->build();
+    const auto quad = make<scene::ScreenQuad>("still", material);
+    quad->setLayer(STILL_LAYER);
+    return quad;
+}
+
 }  // namespace
 
 CanvasMediator::CanvasMediator() : Mediator(NAME) {
@@ -37,6 +49,8 @@ CanvasMediator* CanvasMediator::instance() {
 
 void CanvasMediator::init2D() {
     _scene2D->init();
+    _layer2D->warm();
+    quadShowing(make<gpu::Texture>(2, 2, nullptr))->upload();  // or the first pause would stall
     _fogOverlay = make<FogOverlay>();
 }
 
@@ -108,6 +122,7 @@ void CanvasMediator::onContextCreated() {
 }
 
 void CanvasMediator::render() {
+    _scene3D->covered = Fader::coversStage();
     if (!_paused) {
         _scene3D->render();
     } else if (_stillQuad) {
@@ -119,12 +134,7 @@ void CanvasMediator::render() {
 void CanvasMediator::makeStill() {
     _stillTexture = make<gpu::Texture>(STILL_SIZE, STILL_SIZE, nullptr,
                                        gpu::TextureOptions{.target = true, .depth = true});
-    const auto material = make<scene::Material>(
-        "still", std::vector<Ref<scene::Filter>>{make<scene::TextureFilter>(_stillTexture)}, false);
-    material->fog = false;
-    material->build();
-    _stillQuad = make<scene::ScreenQuad>("still", material);
-    _stillQuad->setLayer(STILL_LAYER);
+    _stillQuad = quadShowing(_stillTexture);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/view/ui/styles/Styles.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/Image.h"
 #include "platform/display/Layer.h"
 #include "platform/display/TextField.h"
 #include "platform/runtime/Files.h"
@@ -95,6 +96,11 @@ Fader* Fader::instance() {
     return *theFader;
 }
 
+bool Fader::coversStage() {
+    const Fader* curtain = *theFader;
+    return curtain && curtain->parent() && curtain->y() == 0;
+}
+
 void Fader::dispose() {
     const Ref<Fader> self = this;
     if (*theFader == this) theFader->reset();
@@ -164,8 +170,10 @@ void Fader::onLifted() {
 }
 
 void Fader::onPreloaderAtlasLoaded() {
+    // As textures alone: a bitmap would hold its pixels twice.
     const auto take = [](std::string_view name) {
-        return make<display::Bitmap>(AssetsProxy::instance()->getPreloaderTexture(name));
+        return make<display::Image>(
+            display::Texture::fromBitmapData(*AssetsProxy::instance()->getPreloaderTexture(name)));
     };
     _logo = take("logo");
     _stills = {take("still0"), take("still1"), take("still2")};
@@ -191,7 +199,7 @@ void Fader::layOut(Mode mode) {
     }
 }
 
-void Fader::layOutLoading(display::Bitmap* still, const std::string& textKey, int variants) {
+void Fader::layOutLoading(display::Image* still, const std::string& textKey, int variants) {
     addIcon();
     if (still) centre(*_content->addChild(still));
     if (variants > 0) {

@@ -7,6 +7,7 @@
 
 namespace display {
 class Bitmap;
+class Image;
 class TextField;
 }  // namespace display
 
@@ -32,6 +33,8 @@ public:
     /// Made on first use.
     static Fader* instance();
     void dispose() override;
+    /// Whether a curtain is all the way down.
+    static bool coversStage();
 
     /// Drops the curtain and freezes the 3D picture behind it. The lift's delay is `fadeOut`'s to
     /// say, whatever is given here.
@@ -56,7 +59,7 @@ private:
     void onPreloaderAtlasLoaded();
 
     void layOut(Mode mode);
-    void layOutLoading(display::Bitmap* still, const std::string& textKey, int variants);
+    void layOutLoading(display::Image* still, const std::string& textKey, int variants);
     void addIcon();
     void spin() { run(); }
     void placeLabel(const std::string& key, display::TextAlign align, int size);
@@ -69,8 +72,8 @@ private:
     Ref<display::Bitmap> _gradient;
     Ref<display::TextField> _label;
     Ref<display::TextField> _packageLabel;
-    Ref<display::Bitmap> _logo;
-    std::array<Ref<display::Bitmap>, 3> _stills;
+    Ref<display::Image> _logo;
+    std::array<Ref<display::Image>, 3> _stills;
 };
 
 }  // namespace game

@@ -61,7 +61,7 @@ void AssetsLoaderElement::dispose(bool callDisposeMethod) {
     if (callDisposeMethod) _held.dispose();
     _held = {};
     _text.clear();
-    _bytes = {};
+    _bytes = Bytes();
 }
 
 void AssetsLoaderElement::setContent(AssetContent value, AssetType type) {
@@ -111,7 +111,7 @@ void AssetsLoaderElement::decode() {
     const std::string name = _url.empty() ? _key : _url.substr(0, _url.find('?'));
     _held = isZip(name, _bytes) ? AssetObject(make<audio::SoundLibrary>(_bytes, name))
                                 : AssetObject(display::BitmapData::decode(_bytes, name));
-    _bytes = {};
+    _bytes = Bytes();
 }
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include "game/view/ui/ButtonFlash.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Image.h"
 #include "platform/display/Layer.h"
 #include "support/Interface.h"
 
@@ -23,9 +24,11 @@ TEST(Fader, BootEndsWithTheStatementAndEachModeLeavesNothingBehind) {
     playtest::Game game;
     // The loading picture and the logo give way to nothing but the statement.
     game.waitFor("the start screen", [&] { return !game.module().empty(); });
-    EXPECT_THAT(shown<display::Bitmap>(*Fader::instance()), testing::SizeIs(4));
+    EXPECT_THAT(shown<display::Bitmap>(*Fader::instance()), testing::SizeIs(2));
+    EXPECT_THAT(shown<display::Image>(*Fader::instance()), testing::SizeIs(2));
     game.waitFor("the statement",
                  [] { return shown<display::Bitmap>(*Fader::instance()).empty(); });
+    EXPECT_THAT(shown<display::Image>(*Fader::instance()), testing::IsEmpty());
     EXPECT_THAT(texts(*Fader::instance()), ElementsAre(testing::HasSubstr("MIND YOUR STEP")));
     game.awaitStartScreen();
 

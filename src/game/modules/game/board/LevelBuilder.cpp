@@ -103,6 +103,12 @@ void LevelBuilder::cacheStuff() {
          {assets().getMummyDie(), assets().getTorchParticles(), assets().getExitEffect()->clone(),
           assets().getMummyFight(), assets().getTeleporterParticles()})
         ParticleHelper::show(effect, Vec3{0}, 0.5);
+    // These join the scene only in the middle of play.
+    for (const Ref<scene::Node>& model :
+         {assets().getTorch(), assets().getSmallMummy(), assets().getHeartsParticles(),
+          assets().getMummyBurn(), assets().getMinerva()->clone(),
+          assets().getTeleporterGlow()->clone()})
+        model->upload();
 }
 
 void LevelBuilder::createSharedBatches() {

@@ -18,7 +18,9 @@ runtime::PerRun<Weak<FogOverlay>> theOverlay;
 
 Ref<gpu::Texture> vignetteTexture() {
     const display::BitmapData& pixels = *AssetsProxy::instance()->getVignetteBitmapData();
-    return make<gpu::Texture>(pixels.width(), pixels.height(), pixels.premultiplied().data());
+    // The picture is so soft that smoothing it shows no difference, and it covers every pixel.
+    return make<gpu::Texture>(pixels.width(), pixels.height(), pixels.premultiplied().data(),
+                              gpu::TextureOptions{.smooth = false});
 }
 
 }  // namespace
