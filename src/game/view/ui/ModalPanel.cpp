@@ -60,13 +60,13 @@ Ref<HudButton> ModalPanel::makeCloseButton() {
     return button;
 }
 
-void ModalPanel::standBeside(Ref<Element> companion) {
+void ModalPanel::standBeside(const Ref<Element>& companion) {
     _panel->setAlignH(HAlign::NONE);
     removeChild(_panel);
     // A row of their own, so that whatever else joins the panel keeps its place.
     const auto row = make<Element>();
     row->setLayout(make<ostrelui3d::HorizontalEvenDistributionLayout>());
-    row->addChild(std::move(companion));
+    row->addChild(companion);
     row->addChild(_panel);
     addChild(row);
 }

@@ -29,7 +29,7 @@ protected:
     /// Placed for the picture's top right corner, but not yet added to `_panel`.
     static Ref<HudButton> makeCloseButton();
     /// Moves the picture from the middle of the screen to the right of `companion`.
-    void standBeside(Ref<Element> companion);
+    void standBeside(const Ref<Element>& companion);
 
     void slideIn(double duration = 0.5);
     /// Off to the left. The panel is untouchable from now on, and `done` comes 0.6 s later.
