@@ -9,11 +9,6 @@ void Channel::setVolume(double volume) {
     if (_playing) applyLevels();
 }
 
-void Channel::setPan(double pan) {
-    _pan = pan;
-    if (_playing) applyLevels();
-}
-
 void Channel::stop() {
     if (std::exchange(_playing, false)) halt();
 }

@@ -11,7 +11,6 @@ public:
     double volume() const { return _volume; }
     void setVolume(double volume);
     double pan() const { return _pan; }
-    void setPan(double pan);
 
     /// Harmless once it has ended. Does not trigger `onComplete`.
     void stop();

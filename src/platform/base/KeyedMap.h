@@ -64,7 +64,15 @@ public:
 
     int length() const { return static_cast<int>(_entries.size()); }
     bool empty() const { return _entries.empty(); }
-    bool hasKey(const Key& key) const { return _index.contains(key); }
+    /// A key whose value is null holds nothing.
+    bool hasKey(const Key& key) const {
+        const Value* value = find(key);
+        if constexpr (requires { value->get() != nullptr; } || std::is_pointer_v<Value>) {
+            return value && *value;
+        } else {
+            return value != nullptr;
+        }
+    }
     auto begin() const { return _entries.begin(); }
     auto end() const { return _entries.end(); }
     KeyedMap clone() const { return *this; }

@@ -27,7 +27,8 @@ public:
 
     /// Adding the same listener twice adds it once.
     void add(Listener listener) { state().append(state().listeners, std::move(listener)); }
-    /// For the next trigger only, after the regular listeners.
+    /// For the next trigger only, after the regular listeners. One that is added while those that
+    /// wait for one trigger are being called is dropped with them.
     void once(Listener listener) { state().append(state().once, std::move(listener)); }
 
     /// Takes the listener from the regular ones, or else from those that wait for one trigger.
@@ -101,6 +102,7 @@ private:
             for (std::size_t i = 0, n = once.size(); i < n; ++i) {
                 std::exchange(once[i], nullptr)(args...);
             }
+            std::ranges::fill(once, Listener{});
         }
 
         void closeUp() {

@@ -27,13 +27,11 @@ double bounce(double t) {
 double apply(Ease ease, double t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    constexpr double overshoot = 1.70158;
     constexpr double elasticPeriod = 0.3;
     switch (ease) {
     case Ease::linear: break;
     case Ease::quadIn: return square(t);
     case Ease::quadOut: return 1 - square(1 - t);
-    case Ease::quadInOut: return t < 0.5 ? 2 * square(t) : 1 - 2 * square(1 - t);
     case Ease::quartIn: return square(square(t));
     case Ease::quartOut: return 1 - square(square(1 - t));
     case Ease::quartInOut: return t < 0.5 ? 8 * square(square(t)) : 1 - 8 * square(square(1 - t));
@@ -41,7 +39,6 @@ double apply(Ease ease, double t) {
     case Ease::sineOut: return std::sin(t * pi / 2);
     case Ease::sineInOut: return (1 - std::cos(t * pi)) / 2;
     case Ease::expoOut: return 1 - std::exp2(-10 * t);
-    case Ease::backIn: return square(t) * ((overshoot + 1) * t - overshoot);
     case Ease::elasticOut: return 1 - std::exp2(-10 * t) * std::cos(t * 2 * pi / elasticPeriod);
     case Ease::bounceIn: return 1 - bounce(1 - t);
     case Ease::bounceOut: return bounce(t);

@@ -148,12 +148,10 @@ void Tween::advance(double seconds) {
         if (_ended) return;
     }
 
-    const double period = _duration + _repeatDelay;
-    if (_duration <= 0 || (_repeat != FOREVER && time >= _repeat * period + _duration))
-        return end();
+    if (_duration <= 0 || (_repeat != FOREVER && time >= (_repeat + 1) * _duration)) return end();
 
-    const int run = _repeat == 0 ? 0 : toInt(time / period);
-    const double progress = std::min((time - TOLERANCE - run * period) / _duration, 1.0);
+    const int run = _repeat == 0 ? 0 : toInt(time / _duration);
+    const double progress = std::min((time - TOLERANCE - run * _duration) / _duration, 1.0);
     show(_yoyo && run % 2 == 1 ? 1 - progress : progress);
     if (!_ended) _onUpdate();
 }

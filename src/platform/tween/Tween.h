@@ -75,7 +75,6 @@ private:
     std::unique_ptr<Curve> _curve;
     double _duration = 0;
     double _delay = 0;
-    double _repeatDelay = 0;
     double _elapsed = 0;
     int _repeat = 0;
     Ease _ease = Ease::quadOut;
@@ -138,7 +137,6 @@ public:
     Builder& delay(double seconds) { return with(&Tween::_delay, seconds); }
     /// Runs this many more times, or FOREVER.
     Builder& repeat(int count) { return with(&Tween::_repeat, count); }
-    Builder& repeatDelay(double seconds) { return with(&Tween::_repeatDelay, seconds); }
     /// Every second run goes backwards.
     Builder& yoyo() { return with(&Tween::_yoyo, true); }
     /// Leaves running tweens their properties.

@@ -74,6 +74,16 @@ TEST(Signal, CallsThePipeThenListenersThenThoseWaitingOnce) {
     EXPECT_EQ(hearer->heard, "p1dp2p");
 }
 
+TEST(Signal, OnlyARegularListenerCanAddOneThatWaitsOnce) {
+    const auto hearer = make<Hearer>();
+    Signal<int> signal;
+    signal.add([&] { signal.once({hearer, &Hearer::hear}); });
+    signal.once([&] { signal.once({hearer, &Hearer::ping}); });
+    signal.trigger(1);
+    signal.trigger(2);
+    EXPECT_EQ(hearer->heard, "12");
+}
+
 TEST(Signal, SurvivesWhateverItsListenersDo) {
     auto signal = std::make_unique<Signal<int>>();
     auto leaving = make<Hearer>();
@@ -102,6 +112,8 @@ TEST(KeyedMap, KeepsTheOrderOfInsertionAndDisposesOnRequest) {
     EXPECT_FALSE(map.remove("c", true));
     EXPECT_EQ(map.keysToArray(), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(map.dumpToString().starts_with("a : 0x"));
+    map.put("empty", nullptr);
+    EXPECT_FALSE(map.hasKey("empty"));
     const auto kept = map.get("b");
     map.dispose(true);
     EXPECT_EQ(kept->heard, "d");
