@@ -114,7 +114,7 @@ int AssetsProxy::getUIAtlasType(bool checkProfile) {
 
 void AssetsProxy::loadPreloader() {
     _loader->onAssetLoaded.add({this, &AssetsProxy::onPreloaderAsset});
-    _loader->onComplete.once({this, &AssetsProxy::loadMainAssets});
+    _loader->onComplete.add({this, &AssetsProxy::loadMainAssets});
     _loader->onIoError.add({this, &AssetsProxy::onLoadError});
     const std::string atlas =
         fmt::format("{}preloader/preloader-{}", AppSettingsProxy::mediaUrl(), _assetSizeType);
@@ -158,7 +158,8 @@ void AssetsProxy::readPreloaderFrames() {
 }
 
 void AssetsProxy::loadMainAssets() {
-    _loader->onComplete.once({this, &AssetsProxy::loadBundle});
+    _loader->onComplete.remove({this, &AssetsProxy::loadMainAssets});
+    _loader->onComplete.add({this, &AssetsProxy::loadBundle});
     _assetSizeType = getUIAtlasType(true);
     queueMainAssets(Localize::locale());
 }
