@@ -11,6 +11,7 @@ using Phase = runtime::PointerEvent::Phase;
 
 constexpr int FIRST_FINGER = 1;
 constexpr int SECOND_FINGER = 2;
+constexpr double SAME_PLACE_PIXELS = 10;
 
 }  // namespace
 
@@ -30,7 +31,17 @@ Point Monkey::anywhere() {
 }
 
 Point Monkey::onSomeControl() {
-    const auto controls = screen::controls();
+    auto controls = screen::controls();
+    // Or a level would be paused for most of the time.
+    if (_game.shows("powerup_pause") && between(0, 1) < 0.95) {
+        for (const char* name : {"powerup_pause", "impressum_button"}) {
+            for (const screen::Sighting& button : screen::find(name)) {
+                std::erase_if(controls, [&](Point centre) {
+                    return glm::distance(centre, button.centre) < SAME_PLACE_PIXELS;
+                });
+            }
+        }
+    }
     return controls.empty() ? anywhere() : controls[_chance() % controls.size()];
 }
 

@@ -18,6 +18,7 @@ public:
     void addToRunList(IRunnable* object);
     void removeFromRunList(IRunnable* object);
     void clearRunList();
+    std::size_t runListSize() const { return _runList.size(); }
 
     void start();
     void pause();

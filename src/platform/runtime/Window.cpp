@@ -9,12 +9,6 @@
 
 #include <csignal>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#define FINDS_LEAKS
-#endif
-#endif
 
 namespace runtime {
 
@@ -59,10 +53,6 @@ Window::Window(const Options& options) : _wanted(options.width, options.height) 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, options.fullscreen ? "1" : "0");
-#ifdef FINDS_LEAKS
-    // Mesa loses about 7 kB of what it allocates here, and is unloaded before it can be named.
-    const __lsan::ScopedDisabler driverLeaks;
-#endif
     open(options);
 }
 

@@ -75,6 +75,13 @@ IProxy* Core::retrieveProxy(std::string_view name) const {
     return _proxies.get(std::string(name));
 }
 
+std::size_t Core::listenerCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, channel] : _channels)
+        count += std::ranges::count_if(channel.listeners, &Subscription::alive);
+    return count;
+}
+
 Core::Channel& Core::channel(std::string_view name) {
     if (!_channels.hasKey(name)) _channels.put(name, {});
     return *_channels.find(name);

@@ -99,6 +99,9 @@ public:
         unsubscribe(name.text, *listener.subscription());
     }
 
+    /// Of all notifications together, for finding leaks.
+    std::size_t listenerCount() const;
+
     /// For tools that watch the game: the text of every notification and its body as JSON, just
     /// before it is dispatched.
     Signal<std::string_view, std::string_view> onNotification;
