@@ -45,11 +45,13 @@ Texture::Texture(int width, int height, const std::uint8_t* rgba, TextureOptions
 
 void Texture::upload(const std::uint8_t* rgba) {
     if (!_texture) return;
-    const std::vector<std::uint8_t> blank(rgba ? 0 : std::size_t{4} * _width * _height);
+    // Whoever draws with depth clears first.
+    const std::vector<std::uint8_t> blank(
+        rgba || _options.depth ? 0 : std::size_t{4} * _width * _height);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba ? rgba : blank.data());
+                 blank.empty() ? rgba : blank.data());
     if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 

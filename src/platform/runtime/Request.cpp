@@ -38,6 +38,7 @@ struct Request::Traffic {
 
     std::vector<Ref<Request>> requests;
     CURLM* multi = nullptr;
+    bool hasPolled = false;
 };
 
 PerRun<Request::Traffic> Request::_traffic;
@@ -180,7 +181,9 @@ void Request::finish() {
 
 void Request::poll(bool wait) {
     // Start-up asks for one file after another, and should not idle for a frame between them.
-    const double end = clock().elapsed() + CHAIN_MILLISECONDS;
+    // Only the window's very first frame does not wait for that.
+    const bool isFirst = !std::exchange(_traffic->hasPolled, true);
+    const double end = clock().elapsed() + (isFirst ? 0 : CHAIN_MILLISECONDS);
     const auto isLocal = [](const Ref<Request>& request) { return !request->_transfer; };
     do {
         pollOnce(wait);

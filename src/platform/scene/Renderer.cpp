@@ -14,10 +14,6 @@
 #include <bit>
 #include <unordered_set>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace scene {
 
 namespace {
@@ -95,10 +91,6 @@ void Renderer::releaseAllBut(Node& root) {
         if (resource) resource->releaseGpuMemory();
         return true;
     });
-#ifdef __GLIBC__
-    // A software GPU's memory is our heap, which would otherwise stay as large as it ever was.
-    malloc_trim(0);
-#endif
 }
 
 Shader& Renderer::shader(ShaderVariant variant, const FilterCode& code) {
@@ -125,9 +117,10 @@ void Renderer::draw(const Scene& scene, const Node& root) {
     if (_list.items().empty()) return;
 
     gpu::Context& context = gpu::context();
-    uploadInstances(_list.instances());
     for (const Item& item : _list.items()) {
         if (item.material->stack().samples(context.target())) continue;
+        if (placementOf(item) == Placement::Instanced)
+            uploadInstances(_list.instances().subspan(item.firstInstance, item.instanceCount));
         const int count = prepare(item);
         if (count > 0) context.draw(0, count, true, item.instanceCount);
     }
@@ -142,6 +135,8 @@ void Renderer::setLight(const Scene& scene, const Light* light) {
     _view.light[2] = {light->worldPosition(), 1 / light->radius};
 }
 
+// Anew for each draw, so that no vertex array ever changes: Mesa lays out one that keeps changing
+// in another way, and compiles its shader again.
 void Renderer::uploadInstances(std::span<const DrawList::Rows> instances) {
     if (!_instanceBuffer) _instanceBuffer = gpu::Handle{gpu::Handle::Kind::Buffer};
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
@@ -267,8 +262,7 @@ int Renderer::bindInstanced(const Item& item) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     for (GLuint row = 0; row < 3; ++row) {
         const GLuint location = static_cast<GLuint>(Attribute::InstanceRows) + row;
-        const std::size_t offset =
-            item.firstInstance * sizeof(DrawList::Rows) + row * sizeof(glm::vec4);
+        const std::size_t offset = row * sizeof(glm::vec4);
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(DrawList::Rows),

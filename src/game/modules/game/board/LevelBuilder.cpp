@@ -83,6 +83,8 @@ LevelBuilder::LevelBuilder(LevelProxy& levelProxy, scene::Node& level, scene::No
     camera.setPosition(0, camPos[1], camPos[2]);
     Globals::scene3D()->setCamera(&camera);
 
+    // The stone atlas first, so that all else can use the memory that unpacking it leaves behind.
+    if (scene::Mesh* floor = assets().getElement(ActionTileID::NEUTRAL)) floor->upload();
     createSharedBatches();
     if (Globals::features().hasInstancedParticles) _batchedParticles = make<BatchedParticles>();
 }
