@@ -25,10 +25,11 @@ void timeFrames(benchmark::State& state, Level& level, const std::function<void(
     frames->report(state);
 }
 
-/// Returns as the summary opens.
+/// Returns once the summary has slid in; FirstUse times its opening.
 void win(Level& level) {
     level.walk({{3, 0}});
     level.waitFor("the summary", [] { return !shown<game::SummaryPanel>().empty(); });
+    level.wait(0.9);
 }
 
 /// With every button that it can have. Budget: 15 draws.
@@ -53,7 +54,7 @@ void SummaryCountUpFrame(benchmark::State& state) {
     timeFrames(state, level);
 }
 BENCHMARK(SummaryCountUpFrame)
-    ->Iterations(500)
+    ->Iterations(440)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -69,7 +70,6 @@ void HighscoreScrollFrame(benchmark::State& state) {
     }
     Level level{BOARD, "", "", inWindow()};
     win(level);
-    level.wait(1);
     level.waitFor("the list", [&] { return level.shows("1."); });
 
     level.runtime().capture();  // the driver compiles what the list needs as it first appears
