@@ -151,8 +151,8 @@ public:
     void addComponent(Ref<Component> component);
     void removeComponent(Component* component);
 
-    /// Puts the geometry, textures and shaders of the whole tree on the GPU now, so that the first
-    /// frame that shows it does not stall.
+    /// Puts the geometry, textures and shaders of the whole tree on the GPU in the coming frames,
+    /// so that the first frame that shows it does not stall.
     void upload();
 
 protected:
