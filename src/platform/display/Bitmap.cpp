@@ -5,7 +5,10 @@
 namespace display {
 
 Bitmap::Bitmap(Ref<BitmapData> pixels, bool smoothing)
-    : _pixels(std::move(pixels)), _smoothing(smoothing) {}
+    : _pixels(std::move(pixels)), _smoothing(smoothing) {
+    // The pixels are still here for the next time that it is shown.
+    onRemovedFromStage.add({this, [this] { _texture.reset(); }});
+}
 
 void Bitmap::setBitmapData(Ref<BitmapData> pixels) {
     _pixels = std::move(pixels);

@@ -166,6 +166,20 @@ void Context::draw(int first, int count, bool wideIndices, int instances) {
                             reinterpret_cast<const void*>(offset), instances);
 }
 
+// A software GPU works out vertices on this thread, and its other threads fill no pixel before a
+// flush. Each flush in flight costs it about a megabyte, hence so few.
+void Context::drawInPortions(int count) {
+    constexpr int largeCount = 3 * 6000;
+    constexpr int portions = 3;
+    if (count < largeCount || !fills()) return draw(0, count, true);
+
+    const int step = 3 * (count / 3 / portions + 1);
+    for (int first = 0; first < count; first += step) {
+        draw(first, std::min(step, count - first), true);
+        glFlush();
+    }
+}
+
 void Context::rehearse(bool wideIndices, bool forTargets) {
     const std::string kinds = std::exchange(_boundKinds, {});
     if (!_available || !_state || (isHeadless() && !_fillPixels)) return;

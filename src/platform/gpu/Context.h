@@ -65,6 +65,9 @@ public:
 
     /// Triangles from the bound vertex array. `first` and `count` are in indices.
     void draw(int first, int count, bool wideIndices = false, int instances = 1);
+    /// One instance with wide indices. A large one is handed over piece by piece, so that its
+    /// pixels are filled while the rest of the frame is prepared.
+    void drawInPortions(int count);
     /// Has the driver compile what the present program, state and textures need, by drawing one
     /// triangle that is not counted and that the caller keeps out of sight. What has been rehearsed
     /// before is skipped. With `forTargets`, it is also done for drawing into a texture.

@@ -10,6 +10,8 @@
 #include "platform/runtime/Window.h"
 #include "platform/tween/Tween.h"
 
+#include <malloc.h>
+
 #include <cassert>
 #include <thread>
 
@@ -32,6 +34,14 @@ fs::path makeTemporaryFolder() {
     return path;
 }
 
+/// Left to itself, glibc stops giving large blocks back once a few pictures have come and gone.
+void returnLargeBlocks() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+#endif
+}
+
 double framePeriod() {
     return 1000 / stage().frameRate();
 }
@@ -44,6 +54,7 @@ Options Options::forTests() {
 
 Runtime::Runtime(Options options) : _options(std::move(options)) {
     assert(!running && "there is one Runtime at a time");
+    returnLargeBlocks();
     if (_options.appDir.empty()) {
         _options.appDir = fs::canonical("/proc/self/exe").parent_path() / "app";
     }

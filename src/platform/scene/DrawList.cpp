@@ -50,8 +50,9 @@ void DrawList::addMesh(const Mesh& mesh) {
         if (!_frustum.sees(bounds)) return;
         // A figure just outside the picture would cost a software GPU all its vertices.
         if (mesh.isSkinned() && !_frustum.sees(mesh.posedBounds())) return;
-        // By the far side, so that the floor comes after what stands on it.
-        depth = _frustum.depth(bounds.centre()) + glm::length(bounds.halfSize());
+        // By the near side, so that the board comes first: its pixels are then being filled while
+        // the vertices of what stands on it are worked out.
+        depth = _frustum.depth(bounds.centre()) - glm::length(bounds.halfSize());
     }
     _instances.push_back(rowsOf(mesh.worldTransform()));
     addSurfaces(mesh, _instances.size() - 1, depth);

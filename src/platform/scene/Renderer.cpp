@@ -122,7 +122,11 @@ void Renderer::draw(const Scene& scene, const Node& root) {
         if (placementOf(item) == Placement::Instanced)
             uploadInstances(_list.instances().subspan(item.firstInstance, item.instanceCount));
         const int count = prepare(item);
-        if (count > 0) context.draw(0, count, true, item.instanceCount);
+        if (item.node->_role == Node::Role::Mesh && placementOf(item) == Placement::Instanced) {
+            context.drawInPortions(count);
+        } else {
+            context.draw(0, count, true, item.instanceCount);
+        }
     }
     glBindVertexArray(0);
 }
