@@ -9,7 +9,6 @@
 
 #include <csignal>
 
-
 namespace runtime {
 
 namespace {

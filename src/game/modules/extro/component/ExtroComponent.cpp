@@ -112,8 +112,8 @@ void ExtroComponent::scheduleDialogue() {
     using Label = CharLabelComponent;
     const auto line = [this](double seconds, int mode, const std::string& key, double duration) {
         Label* label = mode == Label::MODE_PLAYER ? _playerLabel : _tamsorLabel;
-        tween::delayedCall(seconds,
-                           {this, [=] { label->init(Localize::apply(key, true), duration, 0, mode); }});
+        tween::delayedCall(
+            seconds, {this, [=] { label->init(Localize::apply(key, true), duration, 0, mode); }});
     };
     line(4, Label::MODE_THINKING, "extro_tamsor1", 4.25);
     line(9, Label::MODE_PLAYER, "extro_player1", 5);
