@@ -47,6 +47,11 @@ Geometry::Geometry(std::vector<Vertex> vertices, std::vector<std::uint32_t> indi
     }
 }
 
+void Geometry::reserve(int vertices, int indices) {
+    _vertices.reserve(vertices);
+    _indices.reserve(indices);
+}
+
 void Geometry::append(const Geometry& other, const glm::mat4& transform) {
     const auto firstVertex = static_cast<std::uint32_t>(_vertices.size());
     const std::size_t firstIndex = _indices.size();

@@ -35,6 +35,7 @@ public:
     /// Adds another, at rest, as a piece that is left out whenever it is not in view. Only for a
     /// geometry that began empty and has not been given to a mesh yet.
     void append(const Geometry& other, const glm::mat4& transform);
+    void reserve(int vertices, int indices);
 
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
     int indexCount() const { return static_cast<int>(_indices.size()); }

@@ -10,17 +10,26 @@ namespace scene {
 
 namespace {
 
-void mergeInto(std::vector<Surface>& merged, const Node& node) {
+/// The surfaces of one material, each with the node that places it.
+struct MergeGroup {
+    Ref<Material> material;
+    std::vector<std::pair<const Geometry*, const Node*>> parts;
+    int vertices = 0;
+    int indices = 0;
+};
+
+void sortInto(std::vector<MergeGroup>& groups, const Node& node) {
     if (const auto* mesh = dynamic_cast<const Mesh*>(&node)) {
         for (const auto& [geometry, material] : mesh->surfaces()) {
-            auto target = std::ranges::find(merged, material, &Surface::material);
-            if (target == merged.end())
-                target = merged.insert(target, {make<Geometry>(), material});
-            target->geometry->append(*geometry, node.worldTransform());
+            auto group = std::ranges::find(groups, material, &MergeGroup::material);
+            if (group == groups.end()) group = groups.insert(group, {material});
+            group->parts.emplace_back(geometry, &node);
+            group->vertices += geometry->vertexCount();
+            group->indices += geometry->indexCount();
         }
     }
     for (const Ref<Node>& child : node.children())
-        mergeInto(merged, *child);
+        sortInto(groups, *child);
 }
 
 }  // namespace
@@ -68,15 +77,20 @@ Ref<Mesh> Mesh::merge(std::span<const Ref<Node>> sources) {
     // The span may be a node's own children, which detaching changes.
     std::vector<Ref<Node>> kept(sources.begin(), sources.end());
     std::erase(kept, nullptr);
-    std::vector<Surface> merged;
+    std::vector<MergeGroup> groups;
     for (const Ref<Node>& source : kept)
-        mergeInto(merged, *source);
-    for (const Ref<Node>& source : kept)
-        source->detach();
+        sortInto(groups, *source);
 
     const auto mesh = make<Mesh>("merged");
-    for (Surface& surface : merged)
-        mesh->addSurface(std::move(surface));
+    for (const MergeGroup& group : groups) {
+        const auto geometry = make<Geometry>();
+        geometry->reserve(group.vertices, group.indices);
+        for (const auto& [part, node] : group.parts)
+            geometry->append(*part, node->worldTransform());
+        mesh->addSurface({geometry, group.material});
+    }
+    for (const Ref<Node>& source : kept)
+        source->detach();
     return mesh;
 }
 
