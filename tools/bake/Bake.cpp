@@ -64,8 +64,10 @@ Bytes pack(const Job& job) {
 
 void unpack(const Bytes& packed, Job& job) {
     for (auto& [name, bytes] : unzip(packed)) {
-        if (name[0] == 'f') job.files[name.substr(1)] = std::move(bytes);
-        if (name[0] == 'p') job.parts[name.substr(1)] = std::move(bytes);
+        if (name[0] == 'f')
+            job.files[name.substr(1)] = std::move(bytes);
+        else if (name[0] == 'p')
+            job.parts[name.substr(1)] = std::move(bytes);
     }
 }
 
