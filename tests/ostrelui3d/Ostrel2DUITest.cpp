@@ -67,15 +67,17 @@ TEST(RectanglePacker, PlacesTheWidestLeftmostAndDropsWhatDoesNotFit) {
         int padding;
         std::vector<int> sides;
         std::vector<Point> corners;
+        Point packed;  // without the padding
     } cases[] = {
-        {1, {128, 1}, {{0, 0}}},
-        {0, {64, 64, 64, 64}, {{0, 0}, {0, 64}, {64, 0}, {64, 64}}},
-        {1, {64, 64, 64, 64}, {{0, 0}}},
-        {1, {10, 10, 10}, {{0, 0}, {0, 11}, {0, 22}}},
-        {0, {10, 129, 20}, {{0, 0}, {0, 20}}},
+        {1, {128, 1}, {{0, 0}}, {128, 128}},
+        {0, {64, 64, 64, 64}, {{0, 0}, {0, 64}, {64, 0}, {64, 64}}, {128, 128}},
+        {1, {64, 64, 64, 64}, {{0, 0}}, {64, 64}},
+        {1, {10}, {{0, 0}}, {10, 10}},
+        {1, {10, 10, 10}, {{0, 0}, {0, 11}, {0, 22}}, {10, 32}},
+        {0, {10, 129, 20}, {{0, 0}, {0, 20}}, {20, 30}},
     };
     RectanglePacker packer{128, 128};
-    for (const auto& [padding, sides, corners] : cases) {
+    for (const auto& [padding, sides, corners, packed] : cases) {
         packer.insertRectangle(3, 3, 99);
         packer.reset(128, 128, padding);
         for (const int side : sides)
@@ -84,9 +86,9 @@ TEST(RectanglePacker, PlacesTheWidestLeftmostAndDropsWhatDoesNotFit) {
         for (int i = 0, count = packer.packRectangles(); i < count; ++i)
             placed.emplace_back(packer.getRectangle(i).x, packer.getRectangle(i).y);
         EXPECT_EQ(placed, corners);
+        EXPECT_EQ(Point(packer.packedWidth(), packer.packedHeight()), packed);
     }
     EXPECT_EQ(packer.getRectangleId(0), 20);
-    EXPECT_EQ(packer.packedHeight(), 30);
 }
 
 TEST(MethodsBuffer, RunsOneObjectsQueueOnce) {

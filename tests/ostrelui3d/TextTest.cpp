@@ -1,5 +1,6 @@
 #include "ostrelui3d/element/Text.h"
 #include "ostrelui3d/element/NativeText.h"
+#include "platform/base/Numbers.h"
 #include "platform/gpu/Context.h"
 #include "support/ToolkitScreen.h"
 
@@ -35,7 +36,8 @@ TEST(Text, IsCentredByItsMeasuredSizeAndItsGlowFadesOutInsideThePicture) {
     text->setAlignH(HAlign::CENTER);
     screen.box(300, 200)->addChild(text);
     text->setText("HÅH");
-    EXPECT_EQ(text->width(), text->textField()->textWidth());
+    EXPECT_EQ(text->width(), toInt(text->textField()->textWidth()));
+    EXPECT_EQ(text->x(), (300 - toInt(text->width())) >> 1);
     const Rect letters = boxOf(*screen.shot(), 0xFFFFFF);
     EXPECT_NEAR(letters.x + letters.width / 2, 150, 1);
 

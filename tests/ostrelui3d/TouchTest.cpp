@@ -2,6 +2,7 @@
 #include "ostrelui3d/element/Scrollable.h"
 #include "ostrelui3d/layout/VerticalLayout.h"
 #include "ostrelui3d/style/DefaultButtonStyle.h"
+#include "platform/base/Numbers.h"
 #include "support/ToolkitScreen.h"
 
 #include <gmock/gmock.h>
@@ -32,13 +33,20 @@ struct Click final : audio::Sound {
     std::vector<double> volumes;
 };
 
+/// Its label sits a little above the middle.
+struct RaisedLabel final : DefaultTextStyle {
+    int marginTop() const override { return -8; }
+};
+
 struct ClickingStyle final : DefaultButtonStyle {
     ClickingStyle() {
         setUpState(Screen2D::texture(200, 80, 0xFFFF0000));
         setDownState(Screen2D::texture(200, 80, 0xFF00FF00));
     }
+    Ref<ITextStyle> textStyle() const override { return label; }
     Ref<audio::Sound> sound() const override { return click; }
 
+    Ref<RaisedLabel> label = make<RaisedLabel>();
     Ref<Click> click = make<Click>();
 };
 
@@ -151,6 +159,18 @@ TEST(Button, PopsTogglesAndClicksAndComesToRestAfterQuickTaps) {
     EXPECT_THAT(states, ElementsAre(true, false, true));
     EXPECT_THAT(style->click->volumes, ElementsAre(1, 0, 0));
     EXPECT_EQ(boxOf(*screen.shot(), 0x00FF00), (Rect{100, 100, 200, 80}));
+}
+
+TEST(Button, CentresItsLabelByTheLabelsMargins) {
+    ToolkitScreen screen;
+    const auto button = screen.add<Button>(make<ClickingStyle>());
+    button->label()->setText("Play");
+    screen.runtime.step();
+    const Text& label = *button->label();
+    const int width = toInt(label.width()), height = toInt(label.height());
+    EXPECT_EQ(Point(button->width(), button->height()), Point(200, 80));
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(Point(label.x(), label.y()), Point((200 - width) >> 1, ((80 - height) >> 1) - 8));
 }
 
 TEST(Button, MayBeThrownAwayByItsOwnTap) {
