@@ -65,6 +65,8 @@ void TenCharacterCounter(benchmark::State& state) {
     const auto counter = screen.add<ostrelui3d::Text>(make<EmbossedStyle>());
     std::int64_t score = 1'234'567'890;
     counter->setText(std::to_string(score));
+    // Without the baked fonts there would be no letters to draw, and the figure would mean nothing.
+    if (!counter->picture()) return state.SkipWithError("no letters: bake the app first");
     for (auto _ : state)
         counter->setText(std::to_string(score += state.range(0)));
 }
