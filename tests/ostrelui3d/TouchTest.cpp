@@ -204,6 +204,18 @@ TEST(Scrollable, AFlickGlidesButASlowDragAndShortContentDoNot) {
     }
 }
 
+TEST(Scrollable, StillScrollsWhenItIsPutBackOnTheStage) {
+    ToolkitScreen screen;
+    const auto list = screen.box<List>(100, 100);
+    list->addChild(make<display::Quad>(100, 1000));
+    flick(screen, {0, -10});
+    list->removeFromParent();
+    screen.root->addChild(list);
+    flick(screen, {0, -10});
+    EXPECT_EQ(list->moves, 2 * 139);
+    EXPECT_NEAR(list->scrollY(), -250, 0.04);
+}
+
 TEST(Scrollable, ClipsItsRowsAndTellsThoseThatLeaveAndReturn) {
     ToolkitScreen screen;
     const auto list = screen.box<Scrollable>(100, 100);

@@ -53,12 +53,12 @@ void Scrollable::draw(unsigned flags) {
 void Scrollable::onFirstAddedToStage() {
     Element::onFirstAddedToStage();
     if (_disposed) return;
-    onRemovedFromStage.once({this, &Scrollable::onLeftStage});
+    // Frames reach it only while it is on the stage, so a list that is put back scrolls again.
+    onRemovedFromStage.add({this, &Scrollable::onLeftStage});
     onEnterFrame.add({this, &Scrollable::update});
 }
 
 void Scrollable::onLeftStage() {
-    onEnterFrame.remove({this, &Scrollable::update});
     halt();
 }
 

@@ -6,7 +6,7 @@
 namespace ostrelui3d {
 
 /// A clipped view whose content can be dragged and flicked. Children outside the view are hidden
-/// and deactivated. Once it has left the stage it does not move again.
+/// and deactivated. Leaving the stage stops a glide.
 class Scrollable : public Element {
 public:
     Scrollable();
