@@ -42,8 +42,8 @@ struct Page final : IPage {
     Callback onActivate;
 };
 
-struct Pages : testing::Test, ClassicScreen {
-    Pages() {
+struct Pages : testing::TestWithParam<ClassicScreen::Input>, ClassicScreen {
+    Pages() : ClassicScreen(GetParam()) {
         book->setNavbar(make<NavigationBar>());
         for (const auto& page : {a, b, c})
             book->addPage(page->name, page);
@@ -70,7 +70,11 @@ struct Pages : testing::Test, ClassicScreen {
     Ref<Page> c = make<Page>("C", BLUE, log);
 };
 
-TEST_F(Pages, GoBackByTheArrowWithTheirData) {
+// The arrow and the side bar's button are tapped with the mouse and with a finger.
+INSTANTIATE_TEST_SUITE_P(By, Pages,
+                         testing::Values(ClassicScreen::Input::Mouse, ClassicScreen::Input::Touch));
+
+TEST_P(Pages, GoBackByTheArrowWithTheirData) {
     showFirst();
     show("B", "1");
     show("B", "2");
@@ -85,7 +89,7 @@ TEST_F(Pages, GoBackByTheArrowWithTheirData) {
     EXPECT_EQ(shot()->getPixel(20, 16), 0u);
 }
 
-TEST_F(Pages, MayLieLowerAndDoWithoutTheArrow) {
+TEST_P(Pages, MayLieLowerAndDoWithoutTheArrow) {
     showFirst();
     book->navbar()->setArrowEnabled(false);
     show("B");
@@ -97,7 +101,7 @@ TEST_F(Pages, MayLieLowerAndDoWithoutTheArrow) {
     EXPECT_EQ(seen(GREEN), (Rect{0, 100, 600, 380}));
 }
 
-TEST_F(Pages, MoveInFromTheirSide) {
+TEST_P(Pages, MoveInFromTheirSide) {
     showFirst();
     const auto green = [this](Point at) {
         return shot()->getPixel(toInt(at.x), toInt(at.y)) & GREEN;
@@ -121,7 +125,7 @@ TEST_F(Pages, MoveInFromTheirSide) {
     }
 }
 
-TEST_F(Pages, AskedForEarlyWaitWithAllTheirArguments) {
+TEST_P(Pages, AskedForEarlyWaitWithAllTheirArguments) {
     b->hasBar = false;
     book->showPage("A");
     book->showPage("B", "1", Type::NONE, false);
@@ -135,7 +139,7 @@ TEST_F(Pages, AskedForEarlyWaitWithAllTheirArguments) {
     EXPECT_EQ(seen(GREEN), (Rect{0, 0, 600, 480}));
 }
 
-TEST_F(Pages, FinishOneChangeBeforeTheNext) {
+TEST_P(Pages, FinishOneChangeBeforeTheNext) {
     for (const double wait : {0.0, 0.2, 0.4, 0.65}) {
         showFirst();
         book->showPage("B");
@@ -147,7 +151,7 @@ TEST_F(Pages, FinishOneChangeBeforeTheNext) {
     }
 }
 
-TEST_F(Pages, MayLeadOnAsTheyAreActivated) {
+TEST_P(Pages, MayLeadOnAsTheyAreActivated) {
     showFirst();
     b->onActivate = [this] { book->showPage("A"); };
     show("B");
@@ -156,7 +160,7 @@ TEST_F(Pages, MayLeadOnAsTheyAreActivated) {
     EXPECT_EQ(seen(RED), PAGE_AREA);
 }
 
-TEST_F(Pages, NeverLeaveABlank) {
+TEST_P(Pages, NeverLeaveABlank) {
     showFirst();
     show("B");
     book->showPage("A", {}, Type::NONE, false);
@@ -171,7 +175,7 @@ TEST_F(Pages, NeverLeaveABlank) {
     EXPECT_EQ(seen(RED), PAGE_AREA);
 }
 
-TEST_F(Pages, OfNoSizeStillChange) {
+TEST_P(Pages, OfNoSizeStillChange) {
     showFirst();
     b->element->setFixedSize(0, 0);
     show("B");
@@ -179,7 +183,7 @@ TEST_F(Pages, OfNoSizeStillChange) {
     EXPECT_TRUE(runtime.uncaughtErrors().empty());
 }
 
-TEST_F(Pages, EndWithTheirComposition) {
+TEST_P(Pages, EndWithTheirComposition) {
     showFirst();
     book->showPage("B");
     runtime.advance(0.35);
@@ -190,7 +194,7 @@ TEST_F(Pages, EndWithTheirComposition) {
     EXPECT_FALSE(OstrelUI::getComposition("book"));
 }
 
-TEST_F(Pages, BringASideBarThatClosesWhenTheyGo) {
+TEST_P(Pages, BringASideBarThatClosesWhenTheyGo) {
     a->side = make<SideBar>();
     showFirst();
     tap({570, 16});

@@ -55,8 +55,13 @@ TEST(Drawer, PushesAndShadesFromEachEdgeAndClosesOnASwipeBack) {
     }
 }
 
-TEST(Drawer, ClosesOnAClickOnTheShadeEvenBeforeThatShows) {
-    DrawerScreen screen{DrawerType::RIGHT};
+struct Shade : testing::TestWithParam<DrawerScreen::Input> {};
+INSTANTIATE_TEST_SUITE_P(By, Shade,
+                         testing::Values(DrawerScreen::Input::Mouse, DrawerScreen::Input::Touch));
+
+// A finger's tap reaches the shade as a click, as the mouse's does.
+TEST_P(Shade, ClosesItsDrawerOnAClickEvenBeforeItShows) {
+    DrawerScreen screen{DrawerType::RIGHT, GetParam()};
     std::string heard;
     screen.drawer->onShowStart.add([&] { heard += 's'; });
     screen.drawer->onShowComplete.add([&] { heard += 'S'; });
