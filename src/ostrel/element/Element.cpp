@@ -193,8 +193,13 @@ std::optional<Rect> Element::extent(const display::Matrix& toSpace) const {
 
 void Element::setEnabled(bool enabled) {
     _enabled = enabled;
-    setTouchable(enabled);
     setAlpha(enabled ? 1 : 0.2);
+    updateTouchable();
+}
+
+// Both a veil and being disabled keep hands off; it is touchable only when neither holds.
+void Element::updateTouchable() {
+    setTouchable(_enabled && !(_blocker && _blocker->displayParent() == this));
 }
 
 void Element::setHasBackground(bool hasBackground) {
@@ -225,13 +230,13 @@ Element* Element::showBlocker(bool showIndicator) {
     if (!_blocker) _blocker = make<Blocker>(this);
     _blocker->showIndicator(showIndicator);
     Sprite::addChild(_blocker);
-    setTouchable(false);
+    updateTouchable();
     return invalidate();
 }
 
 Element* Element::hideBlocker() {
-    setTouchable(true);
     Sprite::removeChild(_blocker);
+    updateTouchable();
     return this;
 }
 

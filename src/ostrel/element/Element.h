@@ -98,7 +98,7 @@ public:
     void setLayout(Ref<ILayout> layout) { change(_layout, layout); }
 
     bool enabled() const { return _enabled; }
-    /// A disabled element is faint and untouchable.
+    /// A disabled element is faint and untouchable. One that is veiled stays untouchable.
     void setEnabled(bool enabled);
 
     Background* background() const { return _background; }
@@ -111,7 +111,7 @@ public:
 
     /// Veils the element and makes it untouchable.
     Element* showBlocker(bool showIndicator = false);
-    /// Makes it touchable, whatever `enabled` says.
+    /// Makes it touchable again, unless it is disabled.
     Element* hideBlocker();
     Blocker* blocker() const { return _blocker; }
 
@@ -162,6 +162,7 @@ private:
     friend class Updater;
 
     void enlist(const Ref<DisplayObject>& child, int index);
+    void updateTouchable();
     void onArrival();
     void onDeparture();
     void stopWaiting();

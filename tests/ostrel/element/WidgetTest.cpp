@@ -37,10 +37,14 @@ TEST_P(Widget, ButtonReportsTapsWhileEnabled) {
     screen.tap({170, 30});
     button->setEnabled(false);
     screen.tap(*button);
+    button->showBlocker()->hideBlocker();  // still disabled
+    screen.tap(*button);
+    button->showBlocker()->setEnabled(true);  // still veiled
+    screen.tap(*button);
     EXPECT_EQ(taps, 1);
     EXPECT_FALSE(button->selected());
 
-    button->setEnabled(true);
+    button->hideBlocker();
     button->onTap.add([self = button.get()] { self->removeFromParent(true); });
     screen.tap(*button);
     EXPECT_EQ(taps, 2);
