@@ -106,11 +106,19 @@ void Scrollable::update(double) {
 }
 
 // The edges are heeded before the step, so the content overshoots by its speed and settles back.
+// Content that was let go beyond an edge, by a slow drag, goes back to it at once.
 void Scrollable::glide(int axis, double content, double view) {
     double& speed = _speed[axis];
-    if (speed == 0 || content <= view) return;
+    if (content <= view) return;
 
     Point position = _scrollPosition;
+    if (speed == 0) {
+        const double edge = std::clamp<double>(position[axis], 0, toInt(content - view));
+        if (edge == position[axis]) return;
+        position[axis] = edge;
+        scrollTo(position);
+        return onScroll.trigger(this);
+    }
     const double held =
         speed < 0 ? std::max(position[axis], 0.0) : std::min(position[axis], content - view);
     position[axis] = toInt(held + speed);

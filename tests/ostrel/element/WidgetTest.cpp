@@ -167,6 +167,15 @@ TEST_P(Widget, AFlickGlidesAndASlowDragStopsDead) {
     screen.drag({{50, 190}, {50, 10}});
     screen.runtime.advance(3);
     EXPECT_EQ(list->scrollPositionY(), 800);
+
+    // Dragged slowly past the end, it does not stay there.
+    screen.press({50, 100});
+    screen.runtime.advance(0.3);
+    screen.move({50, 60});
+    EXPECT_EQ(list->scrollPositionY(), 840);
+    screen.release({50, 60});
+    screen.runtime.step();
+    EXPECT_EQ(list->scrollPositionY(), 800);
 }
 
 TEST_P(Widget, WideContentScrollsSidewaysWhileThatAxisIsEnabled) {
