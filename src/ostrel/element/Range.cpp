@@ -142,10 +142,13 @@ void Range::redraw() {
     showValue();
 }
 
+// A value that new bounds have left outside them puts the knob at the end of its track, not
+// beyond it.
 void Range::showValue() {
     updateValueField();
     const double span = _maxValue - _minValue;
-    placeKnob(span == 0 ? 0 : roundHalfUp((_value - _minValue) * usableLength() / span));
+    const double at = span == 0 ? 0 : roundHalfUp((_value - _minValue) * usableLength() / span);
+    placeKnob(std::clamp(at, 0.0, usableLength()));
 }
 
 void Range::updateValueField() {

@@ -117,6 +117,11 @@ TEST_P(Widget, RangeShowsItsValueAndBearsEmptySpans) {
     EXPECT_EQ(range->valueField()->text(), "33.3");
     range->setRoundValues(true);
     EXPECT_EQ(range->valueField()->text(), "33");
+    range->setMaxValue(20);
+    screen.runtime.step();
+    EXPECT_EQ(range->value(), 33);
+    EXPECT_EQ(range->assetFill()->width(), range->assetBackground()->width() - 32);
+    range->setMaxValue(100);
 
     range->setWidth(32 + 72);
     screen.runtime.step();
