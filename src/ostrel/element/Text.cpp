@@ -91,6 +91,7 @@ void Text::setFontColor(std::uint32_t color) {
 void Text::setFontType(std::string type) {
     _fontType = std::move(type);
     restyle(&TextFormat::font, _fontType);
+    invalidate();
 }
 
 void Text::setTextAlign(display::TextAlign align) {

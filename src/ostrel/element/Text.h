@@ -28,7 +28,8 @@ public:
     double fontSizeUnits() const { return _fontSizeUnits; }
     void setFontSizeUnits(double units);
 
-    // These three show at once, but the element keeps its size until it is next drawn.
+    // These three show at once. A face has letters of its own widths, so it also sizes the text
+    // anew on the next frame.
     std::uint32_t fontColor() const { return _fontColor; }
     void setFontColor(std::uint32_t color);
     const std::string& fontType() const { return _fontType; }

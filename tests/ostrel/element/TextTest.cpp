@@ -21,6 +21,12 @@ TEST(Text, TakesTheSizeOfItsFirstLine) {
     text->setHtmlText(R"(<font size="90" color="#FF0000">Tomb</font>)");
     EXPECT_EQ(areaOf(*text->validate()), one);
 
+    text->setFontType("fontBold");
+    screen.runtime.step();
+    EXPECT_GT(text->width(), one.width);
+    text->setFontType("fontLight");
+    screen.runtime.step();
+
     text->setAutoSizeMode(TextAutoSizeMode::NONE);
     text->setText("A far longer text");
     EXPECT_EQ(areaOf(*text->validate()), one);
