@@ -16,8 +16,15 @@ namespace {
 
 using Phase = runtime::PointerEvent::Phase;
 
-TEST(TorchButton, ThrowsOnlyWithinRangeAndSight) {
-    support::Level level{". . b S . . . .", "b blocker activated"};
+// Aimed with the mouse, and with a finger on a phone.
+struct TorchButtonAimed : testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(By, TorchButtonAimed, testing::Values(runtime::PointerEvent::MOUSE, 7));
+
+TEST_P(TorchButtonAimed, ThrowsOnlyWithinRangeAndSight) {
+    const int finger = GetParam();
+    auto options = runtime::Options::forTests();
+    options.facts->isArm = finger != runtime::PointerEvent::MOUSE;
+    support::Level level{". . b S . . . .", "b blocker activated", "", options};
     const auto torchButton = make<TorchButton>();
     ostrel::Button& face = *torchButton->component();
     ostrel::OstrelUI::root()->addChild(&face);
@@ -29,16 +36,16 @@ TEST(TorchButton, ThrowsOnlyWithinRangeAndSight) {
     for (const auto& [x, allowed] : {std::pair{7, false}, {2, false}, {1, false}, {5, true}}) {
         SCOPED_TRACE(x);
         const Point target = Globals::scene3D()->camera().project(Vec3(x, 0, 0));
-        level.runtime().pointer(Phase::Began, rest + 20.0);
+        level.runtime().pointer(Phase::Began, rest + 20.0, finger);
         level.step();
-        level.runtime().pointer(Phase::Moved, target);
+        level.runtime().pointer(Phase::Moved, target, finger);
         level.wait(0.3);
         EXPECT_NEAR(face.x(), target.x - 20, 0.01);
         EXPECT_EQ(face.alpha(), allowed ? 0.5 : 0.16);
         EXPECT_EQ(marker->visible(), allowed);
         if (allowed) EXPECT_EQ(marker->position(), Vec3(x, 0.02, 0));
 
-        level.runtime().pointer(Phase::Ended, target);
+        level.runtime().pointer(Phase::Ended, target, finger);
         EXPECT_EQ(level.notes().back().name, allowed ? "throwTorch" : "endTorch");
         level.wait(0.5);
         EXPECT_FALSE(level.player().currentTorch());
@@ -49,7 +56,7 @@ TEST(TorchButton, ThrowsOnlyWithinRangeAndSight) {
     EXPECT_EQ(level.bodies("throwTorch").size(), 1u);
 
     // Disposed while aiming, it does not leave the player holding the torch.
-    level.runtime().pointer(Phase::Began, rest + 20.0);
+    level.runtime().pointer(Phase::Began, rest + 20.0, finger);
     EXPECT_TRUE(level.player().currentTorch());
     torchButton->dispose();
     EXPECT_FALSE(level.player().currentTorch());
