@@ -63,10 +63,11 @@ void StartUp(benchmark::State& state) {
 }
 BENCHMARK(StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// On the start screen, which has lost the focus.
+/// On the start screen, or in the busiest level, which has lost the focus.
 void Background(benchmark::State& state) {
     Game game{onTheRealClock()};
     game.awaitStartScreen();
+    if (state.range(0) > 0) game.enterLevel(static_cast<int>(state.range(0)));
     game.runtime().setActive(false);
     game.step();
     for (auto _ : state) {
@@ -78,7 +79,7 @@ void Background(benchmark::State& state) {
             100 * (processorMilliseconds() - used) / (calendarMilliseconds() - start);
     }
 }
-BENCHMARK(Background)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(Background)->ArgName("level")->Arg(0)->Arg(29)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Each with the last notification before it, which usually names the cause.
 void listSlowest(const Frames& frames, std::span<const playtest::Note> notes) {
