@@ -95,7 +95,12 @@ TEST(Element, BackgroundAndBlockerAreSizedAtOnce) {
     EXPECT_EQ(boxOf(*shot, 0x00FF00), (Rect{0, 0, 100, 50}));
     EXPECT_FALSE(element->touchable());
 
+    element->setEnabled(true);
+    EXPECT_FALSE(element->touchable()) << "enabling lifted the veil";
+    element->setEnabled(false);
     element->hideBlocker();
+    EXPECT_FALSE(element->touchable()) << "lifting the veil enabled it";
+    element->setEnabled(true);
     EXPECT_TRUE(element->touchable());
     EXPECT_EQ(element->numChildren(), 0);
     EXPECT_EQ(element->elements().size(), 1u);

@@ -222,8 +222,13 @@ void Element::setHeightUnits(double units) {
 
 void Element::setEnabled(bool enabled) {
     _enabled = enabled;
-    setTouchable(enabled);
     setAlpha(enabled ? 1 : DISABLED_ALPHA);
+    updateTouchable();
+}
+
+// Both a veil and being disabled keep hands off; it is touchable only when neither holds.
+void Element::updateTouchable() {
+    setTouchable(_enabled && !_blocker);
 }
 
 void Element::setHasBackground(bool hasBackground) {
@@ -242,14 +247,14 @@ void Element::showBlocker(std::string_view) {
     const Ref<Element> self = this;
     _blocker = make<Blocker>();
     addChild(_blocker);
-    setTouchable(false);
+    updateTouchable();
     draw(InvalidationFlag::BLOCKER);
 }
 
 void Element::hideBlocker() {
     if (!_blocker) return;
     std::exchange(_blocker, nullptr)->removeFromParent();
-    setTouchable(true);
+    updateTouchable();
 }
 
 }  // namespace ostrelui3d

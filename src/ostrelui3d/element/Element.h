@@ -155,6 +155,7 @@ private:
     }
 
     DisplayObject* insertChild(Ref<DisplayObject> child, int displayIndex, int listIndex);
+    void updateTouchable();
     bool fitToParent();
     void alignInParent();
     void validateChildren();
