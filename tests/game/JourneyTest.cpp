@@ -140,7 +140,9 @@ TEST_F(Journey, FromTheLastLevelThroughTheEndSceneToTheMap) {
     game.wait(MapGame::REVEAL_SECONDS);
     EXPECT_FALSE(game.shows("level_info_border"));
     EXPECT_NEAR(game.cameraX(), game.thumb(last - 1).center().x(), 0.01);
-    game.closeWith("button_close");
+    // There is no next level to open.
+    game.wait(2);
+    EXPECT_TRUE(playtest::screen::find("big_panel").empty());
     game.tap("gold_icon");
     game.see("gold1");
 }

@@ -51,6 +51,17 @@ TEST(Map, RevealsTheNextLevelAndOpensOnlyThoseUpToIt) {
     EXPECT_NEAR(game.cameraX(), game.thumb(1).center().x(), 0.01);
 }
 
+TEST(Map, TheRevealOpensTheNextLevelWhenAskedIfThereIsOne) {
+    for (const int completed : {2, MapGame::ALL_LEVELS}) {
+        MapGame game{completed};
+        MapModule::setPlayNextLevel(true);
+        game.openMap(MapGame::REVEAL_SECONDS + 2);
+        const bool hasNext = completed == 2;
+        EXPECT_EQ(panelsOpen(), hasNext ? 1 : 0) << completed << " completed";
+        if (hasNext) EXPECT_EQ(LevelProxy::instance()->index, 2);
+    }
+}
+
 TEST(Map, ScrollsBetweenItsEndsUnderChangingColours) {
     MapGame game{MapGame::ALL_LEVELS};
     game.openMap();

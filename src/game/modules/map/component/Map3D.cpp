@@ -110,8 +110,10 @@ void Map3D::startReveal() {
 void Map3D::endReveal() {
     Globals::scene2D()->uiLayer()->setTouchable(true);
     openToPlayer(2);
-    if (MapModule::playNextLevel()) currentThumb().select();
-    currentThumb().flash();
+    // The end scene comes back here with the flag still set, and every level done.
+    LevelThumb3D& current = currentThumb();
+    if (MapModule::playNextLevel() && current.index() == completedLevels()) current.select();
+    current.flash();
     Sound::play(Sound::NEW_LEVEL);
 
     const auto shaker = make<CameraShaker>(*_camera);
