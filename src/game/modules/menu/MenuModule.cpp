@@ -21,7 +21,7 @@ void MenuModule::show(scene::Node& bundle) {
     Fader::instance()->fadeOut(0.5, 2);
     _shaker = make<CameraShaker>(Globals::scene3D()->camera());
     _shaker->start(0.04);
-    _shaker->fadeOut(5, 1);
+    _shaker->fadeOut(5, 1, true);
 }
 
 void MenuModule::takeDown() {

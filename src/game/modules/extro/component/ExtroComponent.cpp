@@ -170,7 +170,7 @@ void ExtroComponent::crouch() {
 
 void ExtroComponent::cower() {
     _player->gotoAndPlay("crouchidle", 10);
-    _shaker->fadeOut(0, 7);
+    _shaker->fadeOut(0, 7, true);
 }
 
 void ExtroComponent::dropCurtain() {
