@@ -67,12 +67,13 @@ TEST(SummaryPanel, PaysForThreeStarsOnceAndEveryExitIsFree) {
         int stars;
         int goldGained;
         const char* exit;
+        const char* secondFinger;
         const char* destination;
         bool playNext;
     } plays[] = {
-        {false, 1, 0, "next", R"("MapModule")", true},
-        {true, 3, bonus, "button_close", R"("MapModule")", false},
-        {true, 3, bonus, "replay", R"({"module":"MapModule","data":{}})", false},
+        {false, 1, 0, "next", "button_close", R"("MapModule")", true},
+        {true, 3, bonus, "button_close", "next", R"("MapModule")", false},
+        {true, 3, bonus, "replay", "next", R"({"module":"MapModule","data":{}})", false},
     };
     for (const auto& play : plays) {
         SCOPED_TRACE(play.exit);
@@ -83,7 +84,8 @@ TEST(SummaryPanel, PaysForThreeStarsOnceAndEveryExitIsFree) {
         EXPECT_EQ(summary->bonus(), progression().levelInfo.at(0).totalScore());
         level.tap(Point{5, 5});
 
-        level.tap(play.exit);
+        level.wait(1);
+        tapBoth(level, play.exit, play.secondFinger);
         level.until("activateModule");
         EXPECT_EQ(level.bodies("activateModule").back(), play.destination);
         EXPECT_EQ(MapModule::playNextLevel(), play.playNext);

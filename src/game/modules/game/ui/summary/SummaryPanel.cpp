@@ -263,6 +263,8 @@ void SummaryPanel::showButtons() {
 }
 
 void SummaryPanel::goOn(bool playNextLevel) {
+    // A second way out must not change where the first one leads.
+    if (isLeaving()) return;
     MapModule::setPlayNextLevel(playNextLevel);
     const int lastIndex = std::ssize(GameDataProxy::instance()->getLevelIDs()) - 1;
     if (PlayerInfoProxy::instance()->currentLevelIndex() == lastIndex) {
