@@ -25,9 +25,10 @@ void TimedButton::onTapped() {
     HudButton::onTapped();
     setCount(count() - 1);
     setEnabled(false);
-    Sound::play(_powerUp.sound);
+    if (!_powerUp.soundAfterUse) Sound::play(_powerUp.sound);
     Core::getInstance()->sendNotification(_powerUp.notification, true);
     Core::getInstance()->executeCommand<UsePowerUpCommand>(_powerUp.type);
+    if (_powerUp.soundAfterUse) Sound::play(_powerUp.sound);
     tween::delayedCall(_powerUp.seconds, {this, &TimedButton::onEnd});
 }
 
@@ -63,6 +64,7 @@ ProtectionButton::ProtectionButton()
     : TimedButton({.type = PowerUpType::PROTECTION,
                    .sound = Sound::PROTECTION,
                    .notification = Notification::ACTIVATE_PROTECTION,
-                   .seconds = GameDataProxy::instance()->getProtectionDuration()}) {}
+                   .seconds = GameDataProxy::instance()->getProtectionDuration(),
+                   .soundAfterUse = true}) {}
 
 }  // namespace game

@@ -20,6 +20,8 @@ protected:
         Notification::Name<bool> notification;
         double seconds;
         bool announcesEnd = true;
+        /// Whether its sound waits until the use has been paid for.
+        bool soundAfterUse = false;
     };
 
     explicit TimedButton(const PowerUp& powerUp);
