@@ -125,7 +125,7 @@ int PlayerInfoProxy::addLife(int value) {
     if (isFull()) {
         _refillTimer->stop();
         _progression.lifeRefillStartTime = NO_REFILL;
-    } else if (_progression.lifeRefillStartTime == NO_REFILL) {
+    } else if (!isRefilling()) {
         _refillTimer->setTime(refillPeriod());
         Backend::instance()->getServerTime({this, &PlayerInfoProxy::onRefillStarted});
     }

@@ -5,6 +5,7 @@
 #include "game/model/backend/Replies.h"
 #include "game/model/vo/PlayerProgressionVO.h"
 
+#include <cmath>
 #include <optional>
 
 namespace game {
@@ -59,6 +60,12 @@ private:
     void onActivate();
 
     bool isFull() const { return lifes() >= _progression.slots; }
+    /// A save that lacks the start reads it as not a number, which must not pass for a running
+    /// refill, or the next lost life would never come back.
+    bool isRefilling() const {
+        const double start = _progression.lifeRefillStartTime;
+        return start != PlayerProgressionVO::NO_REFILL && !std::isnan(start);
+    }
     void changeLifes(double change);
     void onRefillStarted(const Reply<ServerTime>& reply);
     void onRefillComplete();

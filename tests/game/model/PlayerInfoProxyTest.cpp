@@ -124,5 +124,13 @@ TEST_F(PlayerInfoProxyTest, FillingUpBeforeTheServerAnswersDoesNotBlockTheNextRe
     EXPECT_EQ(player().lifes(), 5);
 }
 
+TEST_F(PlayerInfoProxyTest, ASaveWithoutARefillStartStillRefills) {
+    writeSave({.lifes = 5, .slots = 5, .lifeRefillStartTime = NAN});
+    start();
+    EXPECT_EQ(player().addLife(-1), 4);
+    wait(61);
+    EXPECT_EQ(saved().lifes, 5);
+}
+
 }  // namespace
 }  // namespace game
