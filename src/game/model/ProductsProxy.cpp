@@ -115,7 +115,9 @@ void ProductsProxy::purchaseProduct(const std::string& id) {
 
 void ProductsProxy::onPurchased(const Purchase& purchase) {
     store().finish(purchase);
-    if (Globals::isAndroid()) {
+    // That store keeps a product owned until it is consumed, on a desktop too, and would refuse
+    // to sell it again.
+    if (store().type() == Store::Type::GooglePlayBilling) {
         consume(purchase.productId);
     } else {
         deliver(purchase);

@@ -89,6 +89,18 @@ TEST_F(PurchaseTest, GoesFromTheStoreToGoldTheSaveAndTheServer) {
     EXPECT_THAT(events(), Contains(R"(purchaseSuccess {"id":"gold.small"})").Times(3));
 }
 
+TEST_F(PurchaseTest, EachPurchaseOnADesktopIsItsOwn) {
+    options.facts->os = "Windows 10";
+    start();
+    for (const int count : {1, 2}) {
+        buy();
+        EXPECT_EQ(heard("purchaseEnded \"purchase:success\""), count);
+    }
+    const auto& purchases = saved().purchases;
+    ASSERT_EQ(purchases.size(), 2U);
+    EXPECT_NE(purchases[0].transactionId, purchases[1].transactionId);
+}
+
 TEST_F(PurchaseTest, OnIOSTheGoldWaitsForTheGameToComeBack) {
     options.facts->os = "iPhone OS 9 iPad2,5";
     start();
