@@ -172,10 +172,11 @@ void PlayerInfoProxy::catchUpRefill(std::optional<double> serverTime, bool wakeU
     const double now = serverTime.value_or(unknownTime());
     double& start = _progression.lifeRefillStartTime;
     const bool startIsKnown = start > unknownTime();
-    if (!serverTime || !startIsKnown) start = now;
+    // A clock that has gone backwards neither gives nor takes: the period begins again now, so
+    // that time away counts from here on rather than from when the clock passes the old start.
+    if (!serverTime || !startIsKnown || start > now) start = now;
 
-    // A clock that has gone backwards neither gives nor takes.
-    const double elapsed = std::max(0.0, (now - start) / 1000);
+    const double elapsed = (now - start) / 1000;
     const double periods = std::floor(elapsed / period);
     changeLifes(periods);
 

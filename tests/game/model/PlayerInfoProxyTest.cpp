@@ -62,7 +62,7 @@ TEST_F(PlayerInfoProxyTest, CatchesUpOnRefillsAtStartUp) {
         {"more than enough", true, 4, periodsAgo(10), 5, -1, 0},
         {"begun offline", true, 2, UNKNOWN, 2, now, 60},
         {"saved before the server answered", true, 2, -1, 2, now, 60},
-        {"the clock went backwards", true, 2, periodsAgo(-3.5), 2, periodsAgo(-3.5), 60},
+        {"the clock went backwards", true, 2, periodsAgo(-3.5), 2, now, 60},
         {"offline with a server time", false, 2, periodsAgo(10), 2, UNKNOWN, 60},
         {"offline with no start", false, 0, -1, 0, UNKNOWN, 60},
     };
@@ -111,6 +111,15 @@ TEST_F(PlayerInfoProxyTest, TimeInTheBackgroundCountsOnlyOnline) {
     goAway(130);
     EXPECT_EQ(player().lifes(), 2);
     EXPECT_NEAR(secondsLeft(), 39.5, 1.5);
+}
+
+TEST_F(PlayerInfoProxyTest, AfterTheClockWentBackTimeAwayCountsAgain) {
+    writeSave({.lifes = 0,
+               .slots = 5,
+               .lifeRefillStartTime = static_cast<double>(host.time) + 3.5 * UNKNOWN});
+    start();
+    goAway(130);
+    EXPECT_EQ(player().lifes(), 2);
 }
 
 TEST_F(PlayerInfoProxyTest, FillingUpBeforeTheServerAnswersDoesNotBlockTheNextRefill) {
