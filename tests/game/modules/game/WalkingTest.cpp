@@ -63,6 +63,26 @@ TEST(Walking, EntersACorridorFromAnywhereInFrontOfIt) {
     }
 }
 
+TEST(Walking, PassesASideCorridorOrTurnsIntoItButNeverSnagsOnItsMouth) {
+    Level level{"  .;  .;. . .;  .;  S"};
+    // The stick's nearest ways to straight right and straight left, a step up or down.
+    for (const Point way :
+         {Point{0.959, -0.283}, {0.959, 0.283}, {-0.962, -0.273}, {-0.962, 0.273}}) {
+        for (const Point offset : {Point{0, 0}, {0.2, 0.1}, {0.2, 0.2}, {0, 0.2}}) {
+            FloorWalker walker{*LevelProxy::instance()};
+            // Towards the corridor, and on the side of it that he steers to.
+            const Point start{1 - std::round(way.x) * (1 - offset.x),
+                              2 - std::copysign(offset.y, way.y)};
+            walker.setPosition(start);
+            for (int steps = 0; steps < 150; ++steps)
+                walker.step(way, 0.061);
+            const Point gone = walker.position() - start;
+            EXPECT_GT(std::max(std::abs(gone.x), std::abs(gone.y)), 1.5)
+                << way.x << ' ' << way.y << " from " << start.x << ' ' << start.y;
+        }
+    }
+}
+
 TEST(Walking, RoundsBendsOnADiagonalAndNeverTrembles) {
     Level level{"    . .;  . .;S ."};
     FloorWalker walker{*LevelProxy::instance()};

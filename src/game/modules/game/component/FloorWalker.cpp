@@ -25,6 +25,8 @@ constexpr double NO_GAIN = 0.004;
 constexpr int SIDESTEP_REACH = 8;
 constexpr double OPENING_DEPTH = 4;
 constexpr double SIDESTEP_SPEED = 0.7;
+/// How far a slide along a side of a corridor must find floor, in pixels.
+constexpr double GRID_SLIDE_REACH = 10;
 constexpr int FARTHEST_ESCAPE = 2 * Globals::COLLISION_TILE_SIZE;
 
 Point unitAt(double angle) {
@@ -77,6 +79,23 @@ Point FloorWalker::slide(Point direction, double stride) const {
         // A step that gains no ground would be undone by the next, and he would tremble.
         if (glm::dot(along, direction) <= NO_GAIN) break;
         if (isFloor(_pixel + stride * along)) return along;
+    }
+    return slideAlongTheGrid(direction, stride);
+}
+
+// Where the side of a corridor runs into the rounding of its mouth, the circle takes the side for
+// slanted, and what it leaves of the direction gains nothing. The sides run along the board's
+// axes. Only a long way on counts: at the rounded end of a corridor he would go to and fro.
+Point FloorWalker::slideAlongTheGrid(Point direction, double stride) const {
+    std::array<Point, 2> shares{{{direction.x, 0}, {0, direction.y}}};
+    if (std::abs(direction.y) > std::abs(direction.x)) std::swap(shares[0], shares[1]);
+    for (const Point share : shares) {
+        if (glm::dot(share, direction) <= NO_GAIN || !isFloor(_pixel + stride * share)) continue;
+        const Point way = glm::normalize(share);
+        bool isOpen = true;
+        for (double distance = 2; isOpen && distance <= GRID_SLIDE_REACH; distance += 2)
+            isOpen = isFloor(_pixel + distance * way);
+        if (isOpen) return share;
     }
     return Point{0};
 }

@@ -33,6 +33,7 @@ private:
     const ElementVO* tileUnder(Point pixel) const;
 
     Point slide(Point direction, double stride) const;
+    Point slideAlongTheGrid(Point direction, double stride) const;
     std::optional<Point> sidestep(Point direction, double stride) const;
     Point wallNormal(Point direction) const;
     Point firstFloorOnCircle(double angle, int sense) const;
