@@ -165,7 +165,7 @@ void Hunter::pursue() {
         if (!hasBudget()) return changeState(STATE_WAIT_BEFORE_WALK_BACK);
     }
     if (breakOff()) return;
-    if (hasArrivedAt(*_targetTile)) {
+    if (hasReachedTarget()) {
         standOn(*_targetTile);
         return onArrived();
     }
@@ -178,6 +178,14 @@ void Hunter::pursue() {
 void Hunter::exitPursuit() {
     _nextTile.reset();
     _footSteps->stop();
+}
+
+bool Hunter::hasReachedTarget() const {
+    if (hasArrivedAt(*_targetTile)) return true;
+    // A goal chosen on the way, such as the tile before a decoy, may be the one that it is
+    // already half across.
+    const bool isUnderIt = _targetTile->tileX == _tileX && _targetTile->tileY == _tileY;
+    return isUnderIt && wayTo({_tileX, _tileY}) < 0;
 }
 
 double Hunter::wayLeft() const {

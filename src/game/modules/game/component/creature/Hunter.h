@@ -97,6 +97,7 @@ private:
 
     /// Searches on every third tick, and aims at what it finds.
     bool spot();
+    bool hasReachedTarget() const;
     double wayLeft() const;
     bool isBlocked() const;
     bool hasBudget() const { return _tilesWalked < _vo->properties.pursuitTiles; }

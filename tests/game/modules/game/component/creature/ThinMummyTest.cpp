@@ -145,6 +145,19 @@ TEST(ThinMummy, AdoresADecoyForAsLongAsThatLasts) {
     level.awaitState("linger", 0.1);
 }
 
+TEST(ThinMummy, StopsShortOfADecoyDroppedJustAheadOfIt) {
+    CreatureLevel level{". . . . . . m;S", "m floor + thin attackTiles=6 pursuitTiles=10"};
+    const scene::Node& mummy = *level.creature()->component();
+    level.walk({{0, 1}});
+    level.awaitState("pursue", 5);
+    // Past the middle of the tile before the player's, so that the tile to stop on lies behind.
+    level.waitFor("the mummy close by", [&] { return mummy.x() < 0.95; });
+    level.send(Notification::ACTIVATE_SMALL_MUMMY, true);
+    level.awaitState("love", 1);
+    EXPECT_EQ(mummy.x(), 1);
+    EXPECT_FALSE(level.player().isDead());
+}
+
 TEST(SmallMummy, HoldsAPlateDownUntilItsTimeIsUp) {
     CreatureLevel level{"S t . b", "t floor -> b; b blocker activated flipFlop"};
     level.walk({{1, 0}});
