@@ -191,7 +191,8 @@ bool NPC::playerIsInLine(Direction along, int reach) const {
 
 bool NPC::catchPlayer() {
     Player& player = *_player;
-    if (_isDead || player.isDead() || !player.enabled()) return false;
+    // Nor while it is out of sight, as in a teleport: no one is killed by what he cannot see.
+    if (_isDead || !_component->visible() || player.isDead() || !player.enabled()) return false;
     if (player.camouflageActive() || player.protectionActive()) return false;
     if (!Globals::radialCollision(*player.component(), player.radius(), *_component, radius())) {
         return false;

@@ -133,6 +133,17 @@ TEST(ThinMummy, StaysVisibleWhenATorchCutsItsTeleportShort) {
     EXPECT_TRUE(level.creature()->component()->visible());
 }
 
+TEST(ThinMummy, HarmsNoOneWhileItTeleports) {
+    // Its budget ends as it enters the last tile, so that it lingers there without looking out.
+    CreatureLevel level{CORRIDOR, "m floor + thin attackTiles=4 pursuitTiles=4; x floor"};
+    lure(level);
+    level.walk({{0, 0}});
+    level.awaitState("teleport", 6);
+    level.walk({{0, 1}});
+    level.awaitState("wait", 1);
+    EXPECT_FALSE(level.player().isDead());
+}
+
 TEST(ThinMummy, AdoresADecoyForAsLongAsThatLasts) {
     CreatureLevel level{CORRIDOR, MUMMY + "x floor"};
     level.walk({{0, 1}});
