@@ -11,9 +11,13 @@ namespace {
 
 /// The game stands them 0.05 left of the tile's centre, at scale 0.9.
 Mesh spikes(FaceAtlas& atlas) {
-    Mesh spike = atlas.fill(lathe({{0.085f, -0.1f}, {0.085f, 0.24f}}, 6), BRONZE);
-    spike += atlas.fill(lathe({{0.1f, 0.24f}, {0.045f, 0.7f}}, 6, 20), rgb(0xe4ecf8));
-    spike += atlas.fill(lathe({{0.045f, 0.7f}, {0, 1}}, 6, 20), CARNELIAN);
+    // Forged blades on a bronze collar, dark at the root and bright at the point, so that they read
+    // as steel rather than as a box of crayons.
+    Mesh spike = atlas.fill(lathe({{0.1f, -0.1f}, {0.1f, 0.16f}, {0.07f, 0.2f}}, 6), BRONZE);
+    spike += atlas.fill(lathe({{0.085f, 0.18f}, {0.06f, 0.6f}, {0, 1}}, 6, 20), rgb(0xe8eef8))
+                 .edit([](Vertex& vertex) {
+                     vertex.color *= vec4{vec3{0.5f + 0.75f * vertex.position.y}, 1};
+                 });
     Mesh all;
     Dice dice{2};
     for (const float x : {-1.0f, 0.0f, 1.0f}) {
