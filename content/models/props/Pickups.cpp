@@ -25,11 +25,11 @@ Mesh& polish(Mesh& mesh) {
     });
 }
 
-/// A four-pointed sparkle that faces the camera.
-Mesh glint(FaceAtlas& atlas, vec3 at, float size) {
+/// A four-pointed sparkle that faces the camera, or stands upright.
+Mesh glint(FaceAtlas& atlas, vec3 at, float size, float lean = CAMERA_PITCH - 90) {
     Mesh ray;
     ray.addFace({{{-0.18f, 0, 0}}, {{0, 0, 1}}, {{0.18f, 0, 0}}});
-    Mesh star = around(ray, 4).scale(size).rotate({CAMERA_PITCH - 90, 0, 0}).move(at);
+    Mesh star = around(ray, 4).scale(size).rotate({lean, 0, 0}).move(at);
     return atlas.fill(star.edit([](Vertex& v) { v.normal = glm::normalize(SKY); }), vec3{1});
 }
 
@@ -40,7 +40,9 @@ Mesh coin(FaceAtlas& atlas) {
     piece += atlas.fill(lathe({{0.28f, 0.03f}, {0.25f, 0.05f}}, 16, 10), rgb(0xfff0a0));
     piece +=
         atlas.fill(lathe({{0, -0.06f}, {0.28f, -0.06f}, {0.28f, 0.03f}}, 16, 10), rgb(0xd07808));
-    return piece.rotate({0, 180, 0}).rotate({0, 0, 25}).move({0, 0.32f, 0});
+    piece.rotate({0, 180, 0}).rotate({0, 0, 25}).move({0, 0.32f, 0});
+    // Upright on the axis of the spin, and open as the face turns to the camera.
+    return piece += glint(atlas, {0, 0.66f, 0}, 0.2f, -90).rotate({0, 90, 0});
 }
 
 Mesh weight(FaceAtlas& atlas) {
