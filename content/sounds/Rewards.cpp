@@ -22,8 +22,10 @@ Wave scarab(Studio& s) {
 }
 
 Wave ruby(Studio& s) {
-    return mix({{chimes(s, crystal, {86, 90, 93, 98}, 0.05, 0.9)},
-                {glitter(s, 7, 0.06), 0.4, 0.18}})
+    // The same chord climbed from three of its notes, as rubies come by the dozen.
+    const auto keys =
+        s.pick<std::vector<int>>({{86, 90, 93, 98}, {90, 93, 98, 102}, {81, 86, 90, 93}});
+    return mix({{chimes(s, crystal, keys, 0.05, 0.9)}, {glitter(s, 7, 0.06), 0.4, 0.18}})
         .reverb(0.9, 0.3);
 }
 
@@ -129,7 +131,7 @@ const bake::Recipe rewards{
            {
                {"pickup_coin", {.variants = 3, .volume = 0.5}, coin},
                {"pickup_scarab", {.variants = 2, .volume = 0.55}, scarab},
-               {"pickup_diamond", {.volume = 0.55}, ruby},
+               {"pickup_diamond", {.variants = 3, .volume = 0.55}, ruby},
                {"pickup_treasure_chest", {.volume = 0.75}, chest},
                {"pickup_weight", {.variants = 2, .volume = 0.7}, weight},
                {"receive_star", {.volume = 0.75}, star},
