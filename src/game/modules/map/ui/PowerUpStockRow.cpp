@@ -20,13 +20,14 @@ PowerUpStockRow::PowerUpStockRow()
     setTouchable(false);
     ui::align(*_title, ui::HAlign::RIGHT, ui::VAlign::TOP);
     _title->setMarginRight(margin);
+    _title->setMarginTop(margin);
     addChild(_title);
 
     _row->setLayout(
         make<HorizontalLayout>(0, 0, ui::VAlign::NONE, HorizontalLayout::RIGHT_TO_LEFT));
     _row->setAlignH(ui::HAlign::RIGHT);
     _row->setMarginRight(margin);
-    _row->setY(_title->height());
+    _row->setY(margin + _title->height());
     addChild(_row);
 
     for (const PowerUpType type : POWER_UP_LIST) {
