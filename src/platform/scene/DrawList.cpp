@@ -21,10 +21,18 @@ void DrawList::gather(const Node& root, const Frustum& frustum) {
     _light = nullptr;
     _items.clear();
     _instances.clear();
+    _bends.clear();
     if (root._visible) visit(root);
     std::ranges::sort(_items, {}, [](const Item& item) {
         return std::tuple{item.node->layer(), item.depth, item.order};
     });
+}
+
+std::span<const glm::mat4> DrawList::bends(const Item& item) const {
+    if (item.firstBend < 0) return {};
+    const auto& mesh = static_cast<const Mesh&>(*item.node);
+    return std::span{_bends}.subspan(static_cast<std::size_t>(item.firstBend),
+                                     mesh.joints().size());
 }
 
 void DrawList::visit(const Node& node) {
@@ -45,17 +53,25 @@ void DrawList::visit(const Node& node) {
 
 void DrawList::addMesh(const Mesh& mesh) {
     float depth = LAST;
+    int firstBend = -1;
     if (mesh._role != Node::Role::ScreenQuad) {
         const Box bounds = mesh.worldBounds();
         if (!_frustum.sees(bounds)) return;
-        // A figure just outside the picture would cost a software GPU all its vertices.
-        if (mesh.isSkinned() && !_frustum.sees(mesh.posedBounds())) return;
+        if (mesh.isSkinned()) {
+            const std::size_t first = _bends.size();
+            _bends.resize(first + mesh.joints().size());
+            const std::span<glm::mat4> bends = std::span{_bends}.subspan(first);
+            mesh.bendJoints(bends);
+            // A figure just outside the picture would cost a software GPU all its vertices.
+            if (!_frustum.sees(mesh.posedBounds(bends))) return _bends.resize(first);
+            firstBend = static_cast<int>(first);
+        }
         // By the near side, so that the board comes first: its pixels are then being filled while
         // the vertices of what stands on it are worked out.
         depth = _frustum.depth(bounds.centre()) - glm::length(bounds.halfSize());
     }
     _instances.push_back(rowsOf(mesh.worldTransform()));
-    addSurfaces(mesh, _instances.size() - 1, depth);
+    addSurfaces(mesh, _instances.size() - 1, firstBend, depth);
 }
 
 void DrawList::addParticles(const Particles& particles) {
@@ -72,7 +88,7 @@ void DrawList::addBatch(const MeshBatch& batch) {
     for (const Ref<Instance>& at : batch.instances)
         addInstance({at->x, at->y, at->z}, static_cast<float>(at->w), nullptr, crowd);
     if (const std::size_t count = _instances.size() - first; count > 0) {
-        addSurfaces(batch, first, crowd.depthSum / static_cast<float>(count) + crowd.radius);
+        addSurfaces(batch, first, -1, crowd.depthSum / static_cast<float>(count) + crowd.radius);
     }
 }
 
@@ -98,13 +114,15 @@ void DrawList::addInstance(glm::vec3 position, float scale, const Node* oriented
     crowd.depthSum += _frustum.depth(bounds.centre());
 }
 
-void DrawList::addSurfaces(const Mesh& mesh, std::size_t firstInstance, float depth) {
+void DrawList::addSurfaces(const Mesh& mesh, std::size_t firstInstance, int firstBend,
+                           float depth) {
     for (const Surface& surface : mesh.surfaces()) {
         add({.node = &mesh,
              .geometry = surface.geometry,
              .material = surface.material,
              .firstInstance = static_cast<int>(firstInstance),
              .instanceCount = static_cast<int>(_instances.size() - firstInstance),
+             .firstBend = firstBend,
              .depth = depth});
     }
 }

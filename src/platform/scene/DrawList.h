@@ -24,6 +24,7 @@ public:
         Material* material = nullptr;
         int firstInstance = 0;
         int instanceCount = 1;
+        int firstBend = -1;  ///< where a skin's bends start, or none
         float depth = 0;
         std::size_t order = 0;
     };
@@ -32,6 +33,8 @@ public:
 
     std::span<const Item> items() const { return _items; }
     std::span<const Rows> instances() const { return _instances; }
+    /// The bends of the skin that an item's mesh has; empty when it has none.
+    std::span<const glm::mat4> bends(const Item& item) const;
     /// The first visible one, or null.
     const Light* light() const { return _light; }
 
@@ -51,13 +54,16 @@ private:
     void addBatch(const MeshBatch& batch);
     void addInstancesBelow(const Node& parent, Crowd& crowd);
     void addInstance(glm::vec3 position, float scale, const Node* oriented, Crowd& crowd);
-    void addSurfaces(const Mesh& mesh, std::size_t firstInstance, float depth);
+    void addSurfaces(const Mesh& mesh, std::size_t firstInstance, int firstBend, float depth);
     void add(Item item);
 
     Frustum _frustum;
     const Light* _light = nullptr;
     std::vector<Item> _items;
     std::vector<Rows> _instances;
+    // Worked out once for each skin in view, for the culling and then for the draws of every
+    // surface.
+    std::vector<glm::mat4> _bends;
 };
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace scene {
@@ -128,6 +129,14 @@ Box Mesh::worldBounds() const {
 }
 
 Box Mesh::posedBounds() const {
+    std::array<glm::mat4, MOST_JOINTS> bends;
+    const std::span<glm::mat4> used = std::span{bends}.first(_joints.size());
+    bendJoints(used);
+    return posedBounds(used);
+}
+
+Box Mesh::posedBounds(std::span<const glm::mat4> bends) const {
+    assert(bends.size() == _joints.size());
     Box bounds;
     for (std::size_t joint = 0; joint < _joints.size(); ++joint) {
         Box bent;
@@ -135,7 +144,7 @@ Box Mesh::posedBounds() const {
             const std::vector<Box>& boxes = surface.geometry->jointBounds();
             if (joint < boxes.size()) bent.add(boxes[joint]);
         }
-        if (!bent.empty()) bounds.add(bent.transformed(_joints[joint].bend()));
+        if (!bent.empty()) bounds.add(bent.transformed(bends[joint]));
     }
     for (const Surface& surface : _surfaces) {
         if (isSkinned() && surface.geometry->isSkinned()) continue;
@@ -166,6 +175,12 @@ std::optional<double> Mesh::intersect(Vec3 origin, Vec3 direction) const {
 void Mesh::setJoints(std::vector<Joint> joints) {
     assert(joints.size() <= MOST_JOINTS);
     _joints = std::move(joints);
+}
+
+void Mesh::bendJoints(std::span<glm::mat4> into) const {
+    assert(into.size() >= _joints.size());
+    for (std::size_t joint = 0; joint < _joints.size(); ++joint)
+        into[joint] = _joints[joint].bend();
 }
 
 Node* Mesh::bone(std::string_view name) const {

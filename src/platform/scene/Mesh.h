@@ -55,6 +55,8 @@ public:
     Box worldBounds() const;
     /// Closer than the above, but it has the whole skeleton posed.
     Box posedBounds() const;
+    /// As above, from the bends of all its joints, in the skin's order.
+    Box posedBounds(std::span<const glm::mat4> bends) const;
     /// Whether it is in a scene whose camera sees any of its bounds.
     bool inView() const;
     /// How many lengths of `direction` along a ray in the world it is first hit, at rest.
@@ -63,6 +65,9 @@ public:
     bool isSkinned() const { return !_joints.empty(); }
     std::span<const Joint> joints() const { return _joints; }
     void setJoints(std::vector<Joint> joints);
+    /// Poses the skeleton and writes each joint's bend, in the skin's order; `into` has room for
+    /// them all.
+    void bendJoints(std::span<glm::mat4> into) const;
     /// A joint of the skin, whose world transform follows the pose; null when there is none.
     Node* bone(std::string_view name) const;
 

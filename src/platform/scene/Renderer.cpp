@@ -275,13 +275,20 @@ int Renderer::bindInstanced(const Item& item) {
     return count;
 }
 
-int Renderer::bindSkinned(const Item& item, const Shader& shader) {
+int Renderer::bindSkinned(const Item& item, const Shader& shader) const {
+    const auto& mesh = static_cast<const Mesh&>(*item.node);
+    std::array<glm::mat4, Mesh::MOST_JOINTS> ownBends;
+    std::span<const glm::mat4> bends = _list.bends(item);
+    if (bends.empty()) {  // an item being warmed, which no list gathered
+        bends = std::span{ownBends}.first(mesh.joints().size());
+        mesh.bendJoints(ownBends);
+    }
     std::array<glm::vec4, 3 * Mesh::MOST_JOINTS> rows;
     std::size_t used = 0;
-    for (const Joint& joint : static_cast<const Mesh*>(item.node)->joints()) {
-        const DrawList::Rows bend = DrawList::rowsOf(joint.bend());
+    for (const glm::mat4& bend : bends) {
+        const DrawList::Rows three = DrawList::rowsOf(bend);
         for (int row = 0; row < 3; ++row)
-            rows[used++] = bend[row];
+            rows[used++] = three[row];
     }
     shader.set(Uniform::Joints, std::span{rows}.first(used));
     return item.geometry->bind();

@@ -55,7 +55,7 @@ private:
     static Placement placementOf(const Item& item);
     void applyState(const Item& item, const Shader& shader) const;
     int bindInstanced(const Item& item);
-    static int bindSkinned(const Item& item, const Shader& shader);
+    int bindSkinned(const Item& item, const Shader& shader) const;
     int bindParticles(const Particles& particles, const Shader& shader);
 
     View _view;
