@@ -97,6 +97,24 @@ TEST(Walking, RoundsBendsOnADiagonalAndNeverTrembles) {
     }
 }
 
+TEST(Walking, SlidesSteeplyAlongAWallIntoACorridorWithoutSwaying) {
+    Level level{". . S . .;.       ."};
+    // The stick's two ways nearest to down the screen but one, towards either corridor.
+    for (const Point way : {Point{-0.421, 0.907}, {0.412, 0.911}}) {
+        FloorWalker walker{*LevelProxy::instance()};
+        walker.setPosition({2, 1});
+        double lowest = walker.position().y;
+        for (int steps = 0; steps < 100; ++steps) {
+            walker.step(way, 0.061);
+            // The wall is below him: he may close in on it, but never draw back.
+            EXPECT_LT(walker.position().y, lowest + 1e-3) << way.x << " after " << steps;
+            lowest = std::min(lowest, walker.position().y);
+        }
+        EXPECT_LT(walker.position().y, 0.5) << way.x;
+        EXPECT_NEAR(walker.position().x, way.x < 0 ? 0 : 4, 0.3) << way.x;
+    }
+}
+
 TEST(Walking, RandomSteeringNeverEndsInAWallOrOffTheFloor) {
     Level level{"i . .   . . . i;. # . . . B .;. .   S   . . .;  . . . b . % .;R . .   . . . .;i . "
                 ". . .   .",

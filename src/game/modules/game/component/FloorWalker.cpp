@@ -100,9 +100,17 @@ Point FloorWalker::slideAlongTheGrid(Point direction, double stride) const {
     return Point{0};
 }
 
-// Someone who only just misses a corridor, or clips a corner, means to get past it.
+// Someone who only just misses a corridor, or clips a corner, means to get past it. The walls run
+// along the board's axes, and a side that draws back from the one ahead goes along it instead:
+// stepping back would find floor ahead where there is no opening, and the next step would take him
+// back to the wall.
 std::optional<Point> FloorWalker::sidestep(Point direction, double stride) const {
+    const Point ahead = std::abs(direction.x) > std::abs(direction.y)
+                            ? Point{std::copysign(1.0, direction.x), 0}
+                            : Point{0, std::copysign(1.0, direction.y)};
     std::array<Point, 2> sides{{{-direction.y, direction.x}, {direction.y, -direction.x}}};
+    for (Point& side : sides)
+        if (glm::dot(side, ahead) < 0) side = glm::normalize(side - glm::dot(side, ahead) * ahead);
     for (int distance = 1; distance <= SIDESTEP_REACH; ++distance) {
         for (Point& side : sides) {
             const Point aside = _pixel + double(distance) * side;
