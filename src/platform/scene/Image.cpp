@@ -47,6 +47,8 @@ void Image::unpack() {
         _texture = make<gpu::Texture>(picture->width, picture->height, picture->rgba.data(),
                                       gpu::TextureOptions{.mipmaps = true, .repeat = _repeat});
         Renderer::noteUpload(*this);
+        // One this large is never given back, so its file is not needed again.
+        if (picture->width * picture->height >= KEPT_PIXELS) _packed = Bytes();
         return;
     }
     constexpr std::array<std::uint8_t, 4> white{255, 255, 255, 255};
