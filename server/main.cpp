@@ -41,6 +41,7 @@ int main(int argc, char** argv) try {
 
     CLI::App app{"Highscores, names, time and payment reports for Tombstep."};
     app.option_defaults()->always_capture_default();
+    app.failure_message(CLI::FailureMessage::help);
     app.add_option("--port", options.port, "The port; 0 picks a free one")
         ->check(CLI::Range(0, 65535));
     app.add_option("--host", options.host, "The address to listen on");
