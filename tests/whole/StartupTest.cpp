@@ -130,8 +130,10 @@ TEST_P(DamagedFile, EndsTheGameWithItsName) {
     const Bytes intact = runtime::readFile(support::bakedApp() / file).value();
     const std::map<std::string, std::optional<Bytes>> damages{
         {"missing", std::nullopt},
+        {"empty", Bytes{}},
         {"junk", toBytes("junk")},
-        {"cut off", Bytes{intact.begin(), intact.begin() + std::ssize(intact) / 2}}};
+        {"cut off", Bytes{intact.begin(), intact.begin() + std::ssize(intact) / 2}},
+        {"zeroed", Bytes(intact.size(), 0)}};
     for (const auto& [damage, content] : damages) {
         SCOPED_TRACE(damage);
         EXPECT_THAT(complaintAbout(file, content), HasSubstr(fs::path{file}.filename()));
@@ -145,12 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "media/map_colors.png", "media/sounds.zip", "media/ui/ui-320.png",
                     "media/ui/ui-320.xml", "media/vignette.png", "media/mail_en.jpg",
                     "media/collisions1_2.png", "media/android-high.qmx",
-                    "media/startscene_android.qmx"),
+                    "media/startscene_android.qmx", "fonts/mainRegular.otf", "fonts/mainItalic.otf",
+                    "fonts/fontLight.ttf", "fonts/fontRegular.ttf", "fonts/fontBold.ttf"),
     [](const auto& info) {
         std::string name = fs::path{info.param}.filename();
         std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
         return name;
     });
+
+TEST_F(DamagedFiles, NeedNotHoldTheFontOfTheConsoleThatIsNeverShown) {
+    for (const char* file : {"fonts/Courier.ttf", "fonts/CourierBold.ttf"})
+        fs::remove(options.appDir / file);
+    playtest::Game game{options};
+    game.awaitStartScreen();
+    EXPECT_EQ(game.runtime().fatalMessage(), "");
+}
 
 TEST_F(DamagedFiles, MissingPresetsEntriesAndProfilesAreNamedToo) {
     nlohmann::json data = support::bakedGameData();

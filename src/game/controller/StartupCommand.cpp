@@ -61,6 +61,8 @@ Ref<scene::Material> makePickMaterial() {
 void StartupCommand::execute(framework::NoBody, Object*) {
     // Later on the game outlives an exception, but now one would leave it waiting for ever.
     core()->stage()->onUncaughtError.add({this, &StartupCommand::fail});
+    // A broken font would leave every screen without a word on it.
+    if (!AssetsProxy::checkFonts()) return;
 
     Backend::instance()->init();
     Globals::init(core()->stage(), core()->root());

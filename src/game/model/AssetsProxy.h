@@ -54,6 +54,10 @@ public:
     AssetsProxy();
     static AssetsProxy* instance();
 
+    /// Ends the game, naming the file, unless every font that a text may name is there and whole.
+    /// The boot asks this before any text is drawn.
+    static bool checkFonts();
+
     void init() override;
     /// The second phase of loading, which the proxy begins by itself.
     void loadMainAssets();

@@ -10,7 +10,9 @@
 #include "game/model/CollisionSheet.h"
 #include "game/model/Localize.h"
 #include "game/sound/Sound.h"
+#include "ostrelui3d/style/Font.h"
 #include "platform/audio/Sound.h"
+#include "platform/display/TextFormat.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Request.h"
@@ -30,6 +32,16 @@ using ostrel::AssetType;
 constexpr std::array SIZE_CLASSES{1536, 1080, 960, 768, 720, 640, 480, 320};
 constexpr int LARGEST_BASELINE_CLASS = 960;
 constexpr const char* MINERVA_FILE = "minerva.qmx";
+
+/// The files of every font that a text of the game or of its toolkits names; the two toolkits
+/// name the same three. The debug console's are not among them: the game never shows it.
+std::array<std::string, 5> fontFiles() {
+    return {fmt::format("{}.otf", AssetsProxy::FONT_MAIN_REGULAR),
+            fmt::format("{}.otf", AssetsProxy::FONT_MAIN_ITALIC),
+            fmt::format("{}.ttf", ostrelui3d::Font::TYPE_LIGHT),
+            fmt::format("{}.ttf", ostrelui3d::Font::TYPE_REGULAR),
+            fmt::format("{}.ttf", ostrelui3d::Font::TYPE_BOLD)};
+}
 
 /// The entries "source/NAME.zqmx" that are handed out whole.
 constexpr std::array WHOLE_MODELS{"player",
@@ -110,6 +122,16 @@ int AssetsProxy::getUIAtlasType(bool checkProfile) {
     if (checkProfile && !Globals::isExtendedProfile())
         return std::min(size, LARGEST_BASELINE_CLASS);
     return size;
+}
+
+bool AssetsProxy::checkFonts() {
+    for (const std::string& file : fontFiles()) {
+        if (const auto fault = display::fontFault(file)) {
+            giveUp("fonts/" + file, *fault);
+            return false;
+        }
+    }
+    return true;
 }
 
 void AssetsProxy::loadPreloader() {

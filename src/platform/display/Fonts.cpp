@@ -1,5 +1,6 @@
 #include "platform/display/Fonts.h"
 
+#include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 
@@ -20,6 +21,41 @@ std::set<std::filesystem::path> fontFiles() {
     std::error_code missing;
     const std::filesystem::directory_iterator folder{runtime::appDir() / "fonts", missing};
     return {begin(folder), end(folder)};
+}
+
+std::uint32_t readNumber(ByteView bytes, std::size_t at, int size) {
+    std::uint32_t number = 0;
+    for (const std::uint8_t byte : bytes.subspan(at, size))
+        number = number << 8 | byte;
+    return number;
+}
+
+/// Whether every table that an OpenType font lists lies inside the file. Fontconfig takes a file
+/// that was cut off behind its outlines, and then only its names and kerning are lost.
+bool isWhole(ByteView font) {
+    constexpr std::size_t header = 12;
+    constexpr std::size_t entry = 16;
+    if (font.size() < header) return true;  // fontconfig refuses it
+    const std::uint32_t kind = readNumber(font, 0, 4);
+    if (kind != 0x00010000 && kind != 0x4F54544F && kind != 0x74727565) return true;  // OTTO, true
+    const std::size_t tables = readNumber(font, 4, 2);
+    if (font.size() < header + tables * entry) return false;
+    for (std::size_t table = 0; table < tables; ++table) {
+        const std::size_t at = header + table * entry;
+        const std::uint64_t end =
+            std::uint64_t{readNumber(font, at + 8, 4)} + readNumber(font, at + 12, 4);
+        if (end > font.size()) return false;
+    }
+    return true;
+}
+
+/// Why the file cannot be a font, before fontconfig has seen it.
+std::optional<std::string> faultBeforeReading(const std::filesystem::path& file) {
+    const std::optional<Bytes> bytes = runtime::readFile(file);
+    if (!bytes) return "it cannot be read";
+    if (bytes->empty()) return "it is empty";
+    if (!isWhole(*bytes)) return "it is cut off";
+    return std::nullopt;
 }
 
 PangoPointer<PangoContext> createContext(FcConfig* config) {
@@ -46,11 +82,18 @@ runtime::PerRun<Fonts> theFonts;
 Fonts::Fonts() {
     FcConfig* config = FcConfigCreate();
     for (const auto& file : fontFiles()) {
+        if (auto fault = faultBeforeReading(file)) {
+            _faults[file.filename()] = std::move(*fault);
+            continue;
+        }
         const FcFontSet* fonts = FcConfigGetFonts(config, FcSetApplication);
         const int next = fonts ? fonts->nfont : 0;
         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
         fonts = FcConfigGetFonts(config, FcSetApplication);
-        if (!fonts || fonts->nfont == next) continue;
+        if (!fonts || fonts->nfont == next) {
+            _faults[file.filename()] = "it is not a font";
+            continue;
+        }
         _faces[file.stem()].reset(
             pango_fc_font_description_from_pattern(fonts->fonts[next], false));
     }
@@ -66,6 +109,16 @@ Fonts::~Fonts() {
 
 Fonts& Fonts::get() {
     return *theFonts;
+}
+
+std::optional<std::string> Fonts::fault(const std::string& file) const {
+    if (const auto known = _faults.find(file); known != _faults.end()) return known->second;
+    if (!_faces.contains(std::filesystem::path{file}.stem())) return "it is missing";
+    return std::nullopt;
+}
+
+std::optional<std::string> fontFault(const std::string& file) {
+    return Fonts::get().fault(file);
 }
 
 PangoPointer<PangoFontDescription> Fonts::describe(const TextRun& run, bool fallBack) const {

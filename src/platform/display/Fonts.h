@@ -18,12 +18,16 @@ struct PangoRelease {
 template <class T>
 using PangoPointer = std::unique_ptr<T, PangoRelease>;
 
-/// The application's font files, in a font map of their own.
+/// The application's font files, in a font map of their own. A file that is not a whole font
+/// stays out of it.
 class Fonts {
 public:
     Fonts();
     ~Fonts();
     static Fonts& get();
+
+    /// See `fontFault`.
+    std::optional<std::string> fault(const std::string& file) const;
 
     /// Null when we lack the font and may not, or cannot, fall back to the main one.
     PangoPointer<PangoFontDescription> describe(const TextRun& run, bool fallBack) const;
@@ -31,6 +35,7 @@ public:
 
 private:
     std::map<std::string, PangoPointer<PangoFontDescription>> _faces;
+    std::map<std::string, std::string> _faults;  // by file name, for those that gave no face
     PangoPointer<PangoContext> _context;
 };
 

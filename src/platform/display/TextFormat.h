@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,10 @@ struct TextFormat {
 
     bool operator==(const TextFormat&) const = default;
 };
+
+/// Why the file `file` of the fonts/ folder gives no font for texts, such as "it is missing";
+/// nothing when it gives one.
+std::optional<std::string> fontFault(const std::string& file);
 
 /// A stretch of text in one format.
 struct TextRun {
