@@ -24,6 +24,9 @@ struct Options {
 
     /// No window, no sound and no links; pixels are filled only for `capture`.
     bool headless = false;
+    /// The program, looked for on the PATH, that opens links even in a headless run. By default
+    /// xdg-open, and none at all when headless or on the virtual clock.
+    std::string linkOpener;
     /// Each frame takes exactly one frame's time, and none passes while a request is in flight.
     bool virtualClock = false;
     /// Where the virtual clock's calendar starts, in milliseconds since 1970; by default, now.
@@ -74,7 +77,7 @@ public:
 private:
     friend class Stage;
     friend void exit(int);
-    friend bool openLink(const std::string&);
+    friend bool openLink(const std::string&, const Callback&);
     friend void fatal(const std::string&);
     friend void guarded(const Callback&);
 

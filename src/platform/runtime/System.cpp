@@ -5,6 +5,7 @@
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Timer.h"
 #include "platform/runtime/Window.h"
 
 #include <fmt/core.h>
@@ -13,7 +14,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 namespace runtime {
@@ -39,17 +42,54 @@ std::optional<std::string> linkTarget(const std::string& url) {
     return {};
 }
 
-bool launch(std::string target) {
-    std::string opener = "xdg-open";
-    const std::array<char*, 3> arguments{opener.data(), target.data(), nullptr};
+/// How long an opener has to say that it failed. Some wait for the browser to close, and what
+/// they say then is no news to the player.
+constexpr double OPENER_PATIENCE_MS = 30000;
+constexpr double OPENER_POLL_MS = 100;
+
+/// Tells `failed` on a later frame, which is where every outcome of a link arrives.
+void reportLater(const Callback& failed) {
+    if (failed) Timer::after(0, failed);
+}
+
+/// The opener runs on, and ends, on a thread of its own; the frame loop asks how it went.
+struct OpenerWatch {
+    std::atomic<int> status{-1};  ///< the wait status once it has ended
+    Timer* timer = nullptr;
+};
+
+bool launch(const std::string& opener, std::string target, const Callback& failed) {
+    std::string program = opener;
+    const std::array<char*, 3> arguments{program.data(), target.data(), nullptr};
     pid_t child = 0;
     if (const int error =
             posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
         fmt::print(stderr, "Cannot open the link with {}: {}\n", opener, std::strerror(error));
+        reportLater(failed);
         return false;
     }
-    // The opener may last as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    const auto watch = std::make_shared<OpenerWatch>();
+    std::thread([child, watch] {
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) status = -1;
+        watch->status = status;
+    }).detach();
+
+    const auto timer = make<Timer>(
+        OPENER_POLL_MS,
+        [watch, failed, opener] {
+            const int status = watch->status;
+            if (status == -1) return;
+            watch->timer->stop();
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+            fmt::print(stderr, "{} could not open the link ({})\n", opener,
+                       WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
+                                         : std::string("it did not end normally"));
+            if (failed) failed();
+        },
+        toInt(OPENER_PATIENCE_MS / OPENER_POLL_MS));
+    watch->timer = timer.get();
+    timer->start();
     return true;
 }
 
@@ -102,11 +142,16 @@ const std::filesystem::path& dataDir() {
     return options().dataDir;
 }
 
-bool openLink(const std::string& url) {
+bool openLink(const std::string& url, const Callback& failed) {
     Runtime* runtime = Runtime::current();
     const auto target = runtime ? linkTarget(url) : std::nullopt;
-    if (!target) return false;
-    if (!options().headless && !options().virtualClock) return launch(*target);
+    if (!target) {
+        if (runtime) reportLater(failed);
+        return false;
+    }
+    const std::string& opener = options().linkOpener;
+    if (!opener.empty()) return launch(opener, *target, failed);
+    if (!options().headless && !options().virtualClock) return launch("xdg-open", *target, failed);
     runtime->_openedLinks.push_back(*target);
     return true;
 }

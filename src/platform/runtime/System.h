@@ -34,8 +34,10 @@ const std::filesystem::path& appDir();
 const std::filesystem::path& dataDir();
 
 /// Hands an http, https or mailto link, or a page inside the application's files, to the desktop.
-/// Anything else is refused with false.
-bool openLink(const std::string& url);
+/// Anything else is refused with false. Whenever the link does not open (refused, no opener to be
+/// started, or an opener that gives up, which it may say some seconds later) `failed` comes on a
+/// later frame.
+bool openLink(const std::string& url, const Callback& failed = {});
 
 /// Sends "deactivate" and ends the run after this frame.
 void exit(int code = 0);
