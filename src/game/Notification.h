@@ -121,6 +121,13 @@ struct Notification {
     /// Null when the store gave no record.
     static constexpr Name<const services::Purchase*> PURCHASE_CANCELED{"purchaseCanceled"};
     static constexpr Name<PurchaseOutcome> PURCHASE_ENDED{"purchaseEnded"};
+
+    // Troubles of the device that the player must hear of.
+    /// A save has failed after the last one of its file worked, or after the start.
+    static constexpr Name<> SAVE_FAILED{"saveFailed"};
+    /// The name of the file that a save which could not be read was kept as.
+    static constexpr Name<std::string_view> SAVE_UNREADABLE{"saveUnreadable"};
+    static constexpr Name<> LINK_FAILED{"linkFailed"};
 };
 
 }  // namespace game

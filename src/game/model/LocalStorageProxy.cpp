@@ -1,6 +1,7 @@
 #include "game/model/LocalStorageProxy.h"
 
 #include "game/Globals.h"
+#include "game/Notification.h"
 #include "game/model/JsonView.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 
 runtime::PerRun<Weak<LocalStorageProxy>> current;
 
-void setAside(const fs::path& file, std::string_view cause) {
+/// The name that the file is kept under now.
+std::string setAside(const fs::path& file, std::string_view cause) {
     std::error_code error;
     fs::path aside;
     int number = 0;
@@ -26,6 +28,7 @@ void setAside(const fs::path& file, std::string_view cause) {
     fmt::print(stderr, "Cannot read {}: {}\n{}\n", file.string(), cause,
                error ? "Nor can it be set aside: " + error.message()
                      : "It is kept as " + aside.filename().string());
+    return (error ? file : aside).filename().string();
 }
 
 }  // namespace
@@ -41,7 +44,17 @@ LocalStorageProxy* LocalStorageProxy::instance() {
 
 bool LocalStorageProxy::saveData(std::string_view type, const nlohmann::json& value,
                                  std::string_view id) {
-    const std::string name = fmt::format("{}{}{}", type, id.empty() ? "" : "-", id);
+    std::string name = fmt::format("{}{}{}", type, id.empty() ? "" : "-", id);
+    if (write(name, value)) {
+        _failing.erase(name);
+        return true;
+    }
+    // Once for each spell of failures: a save at every step must not bury the player in notices.
+    if (_failing.insert(std::move(name)).second) sendNotification(Notification::SAVE_FAILED);
+    return false;
+}
+
+bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& value) {
     try {
         return saveBinary(name, _cipher.seal(writeJson(value)));
     } catch (const std::length_error& error) {
@@ -62,7 +75,7 @@ std::optional<nlohmann::json> LocalStorageProxy::loadData(std::string_view type)
         if (bytes->empty()) return std::nullopt;
         return std::make_optional(parseJson(_cipher.open(*bytes), "its text"));
     } catch (const std::runtime_error& error) {
-        setAside(file, error.what());
+        sendNotification(Notification::SAVE_UNREADABLE, setAside(file, error.what()));
         return std::nullopt;
     }
 }

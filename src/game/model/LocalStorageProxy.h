@@ -6,6 +6,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <optional>
+#include <set>
+#include <string>
 
 namespace game {
 
@@ -23,17 +25,21 @@ public:
     LocalStorageProxy();
     static LocalStorageProxy* instance();
 
-    /// All or nothing: a failure is reported on stderr and leaves the previous document whole.
+    /// All or nothing: a failure is reported on stderr and leaves the previous document whole. The
+    /// first failure of a file since its last good save also sends `SAVE_FAILED`.
     bool saveData(std::string_view type, const nlohmann::json& value, std::string_view id = "");
     /// Nothing when there is no document. A file that cannot be read counts as none, and is renamed
-    /// so that no later save destroys it.
+    /// so that no later save destroys it; `SAVE_UNREADABLE` says what it is called now.
     std::optional<nlohmann::json> loadData(std::string_view type);
 
     bool saveBinary(std::string_view name, ByteView bytes);
     void deleteData(std::string_view type);
 
 private:
+    bool write(const std::string& name, const nlohmann::json& value);
+
     SaveCipher _cipher;
+    std::set<std::string> _failing;  // files whose last save failed
 };
 
 }  // namespace game

@@ -110,6 +110,61 @@ TEST_F(LocalStorageTest, AFullDiskOrAnOversizedDocumentLeavesThePreviousSave) {
     EXPECT_EQ(saved().gold, 300);
 }
 
+/// Ways for every save to fail that hold for root too.
+struct Breakage {
+    const char* name;
+    std::function<void(const std::filesystem::path& save)> breakIt, mend;
+};
+
+const Breakage BREAKAGES[] = {
+    // A folder where the temporary file should go cannot be opened for writing.
+    {"no room for the new file",
+     [](const auto& save) { std::filesystem::create_directory(save.string() + ".tmp"); },
+     [](const auto& save) { std::filesystem::remove(save.string() + ".tmp"); }},
+    // As a full disk behaves: the write stops short.
+    {"a full disk",
+     [](const auto&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = 100;
+         setrlimit(RLIMIT_FSIZE, &limit);
+     },
+     [](const auto&) {
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = limit.rlim_max;
+         setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+     }},
+};
+
+TEST_F(LocalStorageTest, AFailingSaveIsToldOnceASpellAndKeepsTheOldSave) {
+    for (const Breakage& breakage : BREAKAGES) {
+        SCOPED_TRACE(breakage.name);
+        writeSave({.lifes = 5, .slots = 5, .gold = 300});
+        start();
+        // Broken only for the save itself: the test's server shares the process.
+        const auto saveBroken = [&](int gold) {
+            player().progression().gold = gold;
+            breakage.breakIt(saveFile());
+            player().save();
+            breakage.mend(saveFile());
+        };
+        for (const int gold : {400, 500, 600})
+            saveBroken(gold);
+        EXPECT_EQ(heard("saveFailed"), 1);
+        EXPECT_EQ(saved().gold, 300);
+
+        player().save();
+        EXPECT_EQ(saved().gold, 600);
+        EXPECT_EQ(heard("saveFailed"), 1) << "a good save says nothing";
+        saveBroken(700);
+        saveBroken(800);
+        EXPECT_EQ(heard("saveFailed"), 2) << "a new spell of failures is told again";
+    }
+}
+
 TEST_F(LocalStorageTest, AnUnreadableSaveCountsAsAbsentAndIsSetAside) {
     const std::string text = PlayerProgressionVO{.gold = 999}.exportData().dump();
     const Bytes good = SaveCipher{DEVICE_ID}.seal(text);
@@ -122,8 +177,11 @@ TEST_F(LocalStorageTest, AnUnreadableSaveCountsAsAbsentAndIsSetAside) {
         runtime::writeFile(saveFile(), damaged[i]);
         start();
         EXPECT_EQ(saved().gold, 300);
-        EXPECT_EQ(runtime::readFile(fmt::format("{}.unreadable-{}", saveFile().string(), i + 1)),
-                  damaged[i]);
+        const std::string aside = fmt::format("{}.unreadable-{}", saveFile().string(), i + 1);
+        EXPECT_EQ(runtime::readFile(aside), damaged[i]);
+        EXPECT_THAT(notes, Contains(fmt::format(R"(saveUnreadable "{}")",
+                                                std::filesystem::path(aside).filename().string()))
+                               .Times(1));
     }
     EXPECT_THAT(events(), Contains("install").Times(4));
 }
