@@ -22,6 +22,7 @@
 #include "game/sound/AmbientRumble.h"
 #include "game/sound/AmbientSound.h"
 #include "game/view/canvas/CanvasMediator.h"
+#include "game/view/ui/AlertMediator.h"
 #include "game/view/ui/Fader.h"
 #include "game/view/ui/styles/Styles.h"
 #include "ostrel/OstrelUI.h"
@@ -69,6 +70,7 @@ void StartupCommand::execute(framework::NoBody, Object*) {
     _appManager = make<AppManager>();
     Globals::setDeviceUID(readDeviceId());
     core()->registerCommand<SmallMummyPowerUp>(Notification::ACTIVATE_SMALL_MUMMY);
+    make<AlertMediator>();  // before the storage, whose troubles it waits to tell
     make<LocalStorageProxy>();
     make<AmbientSound>();
     make<AmbientRumble>();

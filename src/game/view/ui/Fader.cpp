@@ -101,6 +101,11 @@ bool Fader::coversStage() {
     return curtain && curtain->parent() && curtain->y() == 0;
 }
 
+bool Fader::isOnStage() {
+    const Fader* curtain = *theFader;
+    return curtain && curtain->parent();
+}
+
 void Fader::dispose() {
     const Ref<Fader> self = this;
     if (*theFader == this) theFader->reset();

@@ -35,6 +35,8 @@ public:
     void dispose() override;
     /// Whether a curtain is all the way down.
     static bool coversStage();
+    /// Whether a curtain is anywhere on the stage: dropping, down or lifting.
+    static bool isOnStage();
 
     /// Drops the curtain and freezes the 3D picture behind it. The lift's delay is `fadeOut`'s to
     /// say, whatever is given here.

@@ -1,5 +1,7 @@
 #include "game/view/ui/InfoPanel.h"
 
+#include "framework/mvc/core/Core.h"
+#include "game/Notification.h"
 #include "game/model/Localize.h"
 #include "platform/runtime/System.h"
 
@@ -9,7 +11,11 @@ namespace {
 
 Ref<ui::Button> linkTo(const std::string& page) {
     const auto button = ui::buttonWithText(Localize::apply(page + "_butt"));
-    button->onTap.once([page] { runtime::openLink(Localize::apply(page + "_url")); });
+    button->onTap.once([page] {
+        runtime::openLink(Localize::apply(page + "_url"), [] {
+            framework::Core::getInstance()->sendNotification(Notification::LINK_FAILED);
+        });
+    });
     return button;
 }
 

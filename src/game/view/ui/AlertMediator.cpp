@@ -1,0 +1,114 @@
+#include "game/view/ui/AlertMediator.h"
+
+#include "game/Globals.h"
+#include "game/Notification.h"
+#include "game/model/Localize.h"
+#include "game/modules/ModuleManager.h"
+#include "game/modules/game/GameModule.h"
+#include "game/view/canvas/component/Scene2D.h"
+#include "game/view/ui/AlertPanel.h"
+#include "game/view/ui/Fader.h"
+#include "platform/runtime/Stage.h"
+#include "platform/runtime/System.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+std::string replaced(std::string text, std::string_view mark, std::string_view by) {
+    if (const std::size_t at = text.find(mark); at != std::string::npos)
+        text.replace(at, mark.size(), by);
+    return text;
+}
+
+/// No screen yet, or the curtain is on its way or down: whatever opened now would be hidden, or
+/// taken away with the screen.
+bool screenIsReady() {
+    const Scene2D* scene = Globals::scene2D();
+    const ModuleManager* modules = ModuleManager::instance();
+    return scene && scene->uiLayer() && modules && modules->currentModule() && !Fader::isOnStage();
+}
+
+bool levelIsRunning() {
+    const GameModule* play = GameModule::instance();
+    const ModuleManager* modules = ModuleManager::instance();
+    return play && play->isPlaying() && !Globals::isPaused() &&
+           modules->currentModule() == static_cast<const IModule*>(play);
+}
+
+}  // namespace
+
+AlertMediator::AlertMediator() : Mediator(NAME) {
+    core()->registerMediator(this);
+    addNotificationListener(Notification::SAVE_FAILED,
+                            {this, [this] { tell({Trouble::SaveFailed, {}}); }});
+    addNotificationListener(Notification::SAVE_UNREADABLE,
+                            {this, [this](std::string_view file) {
+                                 tell({Trouble::SaveUnreadable, std::string(file)});
+                             }});
+    addNotificationListener(Notification::LINK_FAILED,
+                            {this, [this] { tell({Trouble::LinkFailed, {}}); }});
+}
+
+void AlertMediator::dispose() {
+    runtime::stage().onEnterFrame.remove({this, &AlertMediator::showWhenFree});
+    _waiting.clear();
+    Mediator::dispose();
+}
+
+void AlertMediator::tell(Notice notice) {
+    // The same news twice at once, say from both saves of a full disk, is told once.
+    if ((isShowing() && _shown == notice) || std::ranges::find(_waiting, notice) != _waiting.end())
+        return;
+    _waiting.push_back(std::move(notice));
+    // Not at once: the news often comes in the middle of a change that must end first, such as a
+    // panel that saves before it pauses the level.
+    runtime::stage().onEnterFrame.add({this, &AlertMediator::showWhenFree});
+}
+
+bool AlertMediator::isShowing() const {
+    const Ref<AlertPanel> panel = _open.lock();
+    return panel && panel->parent();
+}
+
+void AlertMediator::showWhenFree() {
+    if (_waiting.empty()) {
+        runtime::stage().onEnterFrame.remove({this, &AlertMediator::showWhenFree});
+        return;
+    }
+    if (isShowing() || !screenIsReady()) return;
+
+    _shown = _waiting.front();
+    _waiting.pop_front();
+    std::string title, text;
+    switch (_shown.trouble) {
+    case Trouble::SaveFailed:
+        title = "save_error";
+        text = Localize::apply("info_save_error", true);
+        break;
+    case Trouble::SaveUnreadable:
+        title = "save_unreadable";
+        // The name as it stands on the disk, not upper-cased.
+        text = replaced(Localize::apply("info_save_unreadable", true), "#FILE#", _shown.file);
+        break;
+    case Trouble::LinkFailed:
+        title = "link_error";
+        text = Localize::apply("info_link_error", true);
+        break;
+    }
+    _pausedLevel = levelIsRunning();
+    if (_pausedLevel) GameModule::instance()->pause();
+    const auto panel = make<AlertPanel>(Localize::apply(title, true), std::move(text),
+                                        Localize::apply("ok", true), "", false);
+    panel->onCancel.once({this, &AlertMediator::onClosed});
+    _open = panel;
+    panel->open();
+}
+
+void AlertMediator::onClosed() {
+    if (std::exchange(_pausedLevel, false) && GameModule::instance())
+        GameModule::instance()->resume();
+}
+
+}  // namespace game
