@@ -54,7 +54,8 @@ void reportLater(const Callback& failed) {
 
 /// The opener runs on, and ends, on a thread of its own; the frame loop asks how it went.
 struct OpenerWatch {
-    std::atomic<int> status{-1};  ///< the wait status once it has ended
+    int status = 0;  ///< how it ended, to be read once `ended` is set
+    std::atomic<bool> ended = false;
     Timer* timer = nullptr;
 };
 
@@ -70,17 +71,17 @@ bool launch(const std::string& opener, std::string target, const Callback& faile
     }
     const auto watch = std::make_shared<OpenerWatch>();
     std::thread([child, watch] {
-        int status = 0;
-        if (waitpid(child, &status, 0) != child) status = -1;
-        watch->status = status;
+        // A wait that fails counts as an opener that failed.
+        if (waitpid(child, &watch->status, 0) != child) watch->status = -1;
+        watch->ended = true;
     }).detach();
 
     const auto timer = make<Timer>(
         OPENER_POLL_MS,
         [watch, failed, opener] {
-            const int status = watch->status;
-            if (status == -1) return;
+            if (!watch->ended) return;
             watch->timer->stop();
+            const int status = watch->status;
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
             fmt::print(stderr, "{} could not open the link ({})\n", opener,
                        WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))

@@ -2,11 +2,17 @@
 
 namespace game {
 
+namespace {
+
+constexpr int INFO_SIZE = 74;
+
+}  // namespace
+
 AlertPanel::AlertPanel(std::string title, std::string info, std::string okButton,
                        std::string cancelButton, bool hasCloseButton)
     : BasePanel("alert_panel", "alert"),
       _info(std::move(info)),
-      _infoText(ui::paragraph(74, Styles::HIGHLIGHT_COLOR)) {
+      _infoText(ui::paragraph(INFO_SIZE, Styles::HIGHLIGHT_COLOR)) {
     _title->setText(std::move(title));
     _title->setMarginTop(0);
     _closeButton->setVisible(hasCloseButton);
@@ -25,6 +31,10 @@ void AlertPanel::dispose() {
 
 void AlertPanel::onInit() {
     BasePanel::onInit();
+    // A file's name may be longer than a line of the usual size. The field wraps a little inside
+    // its width.
+    const double lineWidth = 0.95 * _content->width();
+    _infoText->setFontSize(ui::sizeForWords(_info, lineWidth, INFO_SIZE, INFO_SIZE * 2 / 3));
     _infoText->setText(std::move(_info));
     _content->validate();
 }

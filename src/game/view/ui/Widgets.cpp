@@ -6,6 +6,8 @@
 #include "ostrelui3d/layout/HorizontalEvenDistributionLayout.h"
 #include "ostrelui3d/layout/VerticalLayout.h"
 
+#include <ranges>
+
 namespace game::ui {
 
 using ostrelui3d::SizeMode;
@@ -72,6 +74,21 @@ Ref<Text> label(std::string text, int size, std::uint32_t color) {
     made->setFontColor(color);
     made->setText(std::move(text));
     return made;
+}
+
+int sizeForWords(std::string_view text, double maxWidth, int size, int minSize) {
+    std::string_view longest;
+    for (const auto word : std::views::split(text, ' ')) {
+        for (const auto line : std::views::split(word, '\n')) {
+            const std::string_view part{line.begin(), line.end()};
+            if (part.size() > longest.size()) longest = part;
+        }
+    }
+    if (longest.empty()) return size;
+    double widest = measure(longest, size);
+    while (widest > maxWidth && size > minSize)
+        widest = measure(longest, --size);
+    return size;
 }
 
 Ref<Text> fittedLabel(std::string_view text, double maxWidth, int size, int minSize,
