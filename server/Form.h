@@ -31,6 +31,10 @@ public:
 
     explicit Form(Fields fields);
 
+    /// The fields of a form-encoded body, every pair as it stands, so that a field sent twice is
+    /// refused even when both values agree. A `%` that is not followed by two hex digits is kept.
+    static Fields decode(std::string_view body);
+
     /// Any text, the empty one too.
     const std::string& text(const std::string& name) const;
     /// An id or a code: 1 to 128 printable ASCII characters.

@@ -16,8 +16,6 @@
 #include "support/ScratchApp.h"
 #include "support/Tuning.h"
 
-#include <httplib.h>
-
 #include <fstream>
 
 namespace fuzz {
@@ -288,8 +286,7 @@ public:
 
 private:
     server::Form::Fields formOf(const std::string& line) {
-        server::Form::Fields fields;
-        httplib::detail::parse_query_text(line, fields);
+        server::Form::Fields fields = server::Form::decode(line);
         std::string signedText = _settings.paymentSecret;
         for (const char* name :
              {"user", "game", "land", "server", "payart", "packid", "receipt_id"})
