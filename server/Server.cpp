@@ -1,13 +1,34 @@
 #include "server/Server.h"
 
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
 #include <fmt/format.h>
-#include <httplib.h>
+#include <microhttpd.h>
+#include <netdb.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace server {
 namespace {
 
 constexpr std::size_t LARGEST_REQUEST = 65536;
+/// The game sends five, and a proxy in front adds a few.
+constexpr int MOST_HEADERS = 64;
+/// All that one connection may hold of its request line and headers, and its read buffer. A
+/// request whose headers do not fit is answered 431 before the rest of it is read.
+constexpr std::size_t CONNECTION_MEMORY = 16 * 1024;
+constexpr unsigned MOST_CONNECTIONS = 512;
+/// So that one address cannot take all of them. Behind a proxy, this is the limit for everyone.
+constexpr unsigned CONNECTIONS_PER_ADDRESS = 32;
+/// Connections that the kernel holds while the server is busy; beyond them it would reset some.
+constexpr int LISTEN_QUEUE = 1024;
 constexpr const char* JSON = "application/json";
+constexpr const char* FORM = "application/x-www-form-urlencoded";
+constexpr std::string_view MESSAGES = "/djqyxw";
+constexpr std::string_view PAYMENTS = "/mobile/mobilepay.php";
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -18,78 +39,203 @@ std::string errorReply(Error error) {
     return fmt::format(R"({{"error":{}}})", static_cast<int>(error));
 }
 
-/// The library's default would let a second server share the port and get half of the requests.
-void reuseAddressOnly(socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+/// -1 when the address cannot be had.
+int listenOn(const std::string& host, int port) {
+    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int listener = -1;
+    for (const addrinfo* address = found; address && listener < 0; address = address->ai_next) {
+        listener = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                          address->ai_protocol);
+        if (listener < 0) continue;
+        // Never SO_REUSEPORT: a second server would share the port and get half of the requests.
+        const int yes = 1;
+        setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(listener, address->ai_addr, address->ai_addrlen) != 0 ||
+            listen(listener, LISTEN_QUEUE) != 0) {
+            close(listener);
+            listener = -1;
+        }
+    }
+    freeaddrinfo(found);
+    return listener;
 }
 
-/// The library holds only such a body to the largest size: it would read on through chunks, or
-/// until the connection closes, and unpack whatever is packed.
-bool hasPlainBody(const httplib::Request& request) {
-    return request.has_header("Content-Length") && !request.has_header("Transfer-Encoding") &&
-           !request.has_header("Content-Encoding");
+sockaddr_storage addressOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return address;
+}
+
+int portOf(const sockaddr_storage& address) {
+    const in_port_t port = address.ss_family == AF_INET6
+                               ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                               : reinterpret_cast<const sockaddr_in&>(address).sin_port;
+    return ntohs(port);
+}
+
+/// What the headers say of the body, read before any of it.
+struct Headers {
+    int count = 0;
+    std::vector<std::int64_t> lengths;  ///< -1 for one that is not a number
+    bool isEncoded = false;
+    bool isForm = false;
+
+    explicit Headers(MHD_Connection* connection) {
+        MHD_get_connection_values(connection, MHD_HEADER_KIND, &Headers::take, this);
+    }
+
+    static MHD_Result take(void* self, MHD_ValueKind, const char* key, const char* value) {
+        auto& headers = *static_cast<Headers*>(self);
+        const std::string_view text = value ? value : "";
+        if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+            std::int64_t length = -1;
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), length);
+            const bool isNumber = error == std::errc{} && end == text.data() + text.size();
+            headers.lengths.push_back(isNumber && length >= 0 ? length : -1);
+        } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0 ||
+                   strcasecmp(key, MHD_HTTP_HEADER_CONTENT_ENCODING) == 0) {
+            headers.isEncoded = true;
+        } else if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_TYPE) == 0) {
+            headers.isForm = text.starts_with(FORM);
+        }
+        ++headers.count;
+        return MHD_YES;
+    }
+
+    /// The status that refuses the request before its body is read, or 0.
+    unsigned refusal() const {
+        if (count > MOST_HEADERS) return MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE;
+        // Neither a body read on through chunks or until the connection closes, nor a packed one.
+        // Of two lengths that disagree, a proxy in front may have read the other.
+        const bool agree =
+            std::ranges::adjacent_find(lengths, std::not_equal_to{}) == lengths.end();
+        if (isEncoded || lengths.empty() || !agree || lengths[0] < 0) {
+            return MHD_HTTP_BAD_REQUEST;
+        }
+        if (static_cast<std::size_t>(lengths[0]) > LARGEST_REQUEST)
+            return MHD_HTTP_CONTENT_TOO_LARGE;
+        return 0;
+    }
+};
+
+MHD_Result reply(MHD_Connection* connection, unsigned status, const std::string& body) {
+    MHD_Response* response = MHD_create_response_from_buffer(
+        body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
+    if (!response) return MHD_NO;
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, JSON);
+    // One request a connection, so that its deadline is the request's.
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result queued = MHD_queue_response(connection, status, response);
+    MHD_destroy_response(response);
+    return queued;
+}
+
+int socketOf(MHD_Connection* connection) {
+    return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
 }  // namespace
 
+struct Server::Upload {
+    std::string_view path;
+    bool isForm = false;
+    std::string body;
+};
+
+/// What the HTTP library calls, on its own thread.
+struct Server::Hooks {
+    static MHD_Daemon* start(Server& server, int listener, bool isIPv6) {
+        // Not epoll: with it, a crowd of connections now and then lay unread until their deadline.
+        const unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | (isIPv6 ? MHD_USE_IPv6 : 0);
+        return MHD_start_daemon(flags, 0, nullptr, nullptr, &access, &server,  //
+                                MHD_OPTION_LISTEN_SOCKET, listener,            //
+                                MHD_OPTION_CONNECTION_LIMIT, MOST_CONNECTIONS,
+                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, CONNECTIONS_PER_ADDRESS,
+                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
+                                MHD_OPTION_NOTIFY_CONNECTION, &connection, &server,
+                                MHD_OPTION_NOTIFY_COMPLETED, &completed, &server,  //
+                                MHD_OPTION_END);
+    }
+
+    /// Once when the headers are in, once for each piece of the body, and once at its end.
+    static MHD_Result access(void* self, MHD_Connection* connection, const char* url,
+                             const char* method, const char*, const char* data, std::size_t* size,
+                             void** upload) {
+        if (!*upload) return begin(connection, url, method, upload);
+        auto& request = *static_cast<Upload*>(*upload);
+        if (*size > 0) {
+            if (request.body.size() + *size > LARGEST_REQUEST) return MHD_NO;
+            request.body.append(data, *size);
+            *size = 0;
+            return MHD_YES;
+        }
+        try {
+            return reply(connection, MHD_HTTP_OK, static_cast<Server*>(self)->answer(request));
+        } catch (const std::exception& exception) {
+            // Our own failures have an error status, so that the game sends a payment report again.
+            fmt::print(stderr, "tombstep-server: {}\n", exception.what());
+            return reply(connection, MHD_HTTP_INTERNAL_SERVER_ERROR, errorReply(Error::INTERNAL));
+        }
+    }
+
+    static MHD_Result begin(MHD_Connection* connection, std::string_view url,
+                            std::string_view method, void** upload) {
+        const Headers headers{connection};
+        if (const unsigned status = headers.refusal()) {
+            return reply(connection, status, errorReply(Error::MALFORMED));
+        }
+        if (method != MHD_HTTP_METHOD_POST || (url != MESSAGES && url != PAYMENTS)) {
+            return reply(connection, MHD_HTTP_NOT_FOUND, errorReply(Error::MALFORMED));
+        }
+        auto* request =
+            new Upload{.path = url == MESSAGES ? MESSAGES : PAYMENTS, .isForm = headers.isForm};
+        request->body.reserve(static_cast<std::size_t>(headers.lengths[0]));
+        *upload = request;
+        return MHD_YES;
+    }
+
+    static void completed(void*, MHD_Connection*, void** upload, MHD_RequestTerminationCode) {
+        delete static_cast<Upload*>(*upload);
+        *upload = nullptr;
+    }
+
+    static void connection(void* self, MHD_Connection* connection, void**,
+                           MHD_ConnectionNotificationCode code) {
+        ConnectionDeadlines& deadlines = static_cast<Server*>(self)->_deadlines;
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            deadlines.opened(socketOf(connection));
+        } else {
+            deadlines.forget(socketOf(connection));
+        }
+    }
+};
+
 Server::Server(const Options& options)
     : _service(databaseIn(options.dataDir), options.settings, options.clock),
-      _http(std::make_unique<httplib::Server>()),
-      _port(options.port) {
-    _http->set_socket_options(reuseAddressOnly);
-    _http->set_payload_max_length(LARGEST_REQUEST);
-    _http->set_tcp_nodelay(true);
-    // An idle connection would hold up the end of the server for seconds.
-    _http->set_keep_alive_max_count(1);
-    route();
-
-    if (_port == 0) {
-        _port = _http->bind_to_any_port(options.host);
-    } else if (!_http->bind_to_port(options.host, _port)) {
-        _port = -1;
+      _deadlines(options.deadline) {
+    const int listener = listenOn(options.host, options.port);
+    if (listener >= 0) {
+        const sockaddr_storage address = addressOf(listener);
+        _port = portOf(address);
+        _daemon = Hooks::start(*this, listener, address.ss_family == AF_INET6);
+        if (!_daemon) close(listener);
     }
-    if (_port < 0) {
+    if (!_daemon) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
     }
-    _listener = std::thread{[this] { _http->listen_after_bind(); }};
-    // Until it runs, it would not hear a request to stop.
-    while (!_http->is_running())
-        std::this_thread::yield();
 }
 
 Server::~Server() {
-    _http->stop();
-    _listener.join();
+    MHD_stop_daemon(_daemon);
 }
 
-void Server::route() {
-    using httplib::Request;
-    using httplib::Response;
-    _http->set_pre_routing_handler([](const Request& request, Response& response) {
-        if (hasPlainBody(request)) return httplib::Server::HandlerResponse::Unhandled;
-        response.status = 400;
-        return httplib::Server::HandlerResponse::Handled;
-    });
-    _http->Post("/djqyxw", [this](const Request& request, Response& response) {
-        response.set_content(_service.answerMessage(Form{request.params}), JSON);
-    });
-    _http->Post(R"(/mobile/mobilepay\.php)", [this](const Request& request, Response& response) {
-        response.set_content(_service.answerPayment(Form{request.params}), JSON);
-    });
-    // Our own failures have an error status, so that the game sends a payment report again.
-    _http->set_exception_handler([](const Request&, Response& response, std::exception_ptr error) {
-        try {
-            std::rethrow_exception(std::move(error));
-        } catch (const std::exception& exception) {
-            fmt::print(stderr, "tombstep-server: {}\n", exception.what());
-        }
-        response.status = 500;
-    });
-    _http->set_error_handler([](const Request&, Response& response) {
-        const Error error = response.status >= 500 ? Error::INTERNAL : Error::MALFORMED;
-        response.set_content(errorReply(error), JSON);
-    });
+std::string Server::answer(const Upload& upload) {
+    const Form form{upload.isForm ? Form::decode(upload.body) : Form::Fields{}};
+    return upload.path == MESSAGES ? _service.answerMessage(form) : _service.answerPayment(form);
 }
 
 }  // namespace server

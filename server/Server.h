@@ -1,16 +1,20 @@
 #pragma once
 
+#include "server/ConnectionDeadlines.h"
 #include "server/Service.h"
 
-#include <thread>
+#include <chrono>
 
-namespace httplib {
-class Server;
-}
+struct MHD_Connection;
+struct MHD_Daemon;
 
 namespace server {
 
 /// The service behind HTTP. It listens, on threads of its own, from construction to destruction.
+///
+/// One thread waits on every connection at once, and hands a request to the service only when it
+/// has arrived whole, so a client that sends slowly holds nobody else up. Each connection carries
+/// one request, which must have come, and its reply gone, within the deadline.
 class Server {
 public:
     static constexpr int DEFAULT_PORT = 47613;
@@ -22,6 +26,8 @@ public:
         std::string host = "127.0.0.1";
         int port = DEFAULT_PORT;  ///< 0 picks a free one
         Clock clock = systemTime;
+        /// From connecting to the end of the reply, also for a client that trickles byte by byte.
+        std::chrono::milliseconds deadline = std::chrono::seconds{10};
     };
 
     /// Throws when the database cannot be opened or the port is taken.
@@ -33,12 +39,16 @@ public:
     int port() const { return _port; }
 
 private:
-    void route();
+    struct Hooks;
+    struct Upload;
+
+    /// The reply to a request that has arrived whole.
+    std::string answer(const Upload& upload);
 
     Service _service;
-    std::unique_ptr<httplib::Server> _http;
-    int _port;
-    std::thread _listener;
+    ConnectionDeadlines _deadlines;
+    int _port = -1;
+    MHD_Daemon* _daemon = nullptr;
 };
 
 }  // namespace server

@@ -11,8 +11,9 @@ namespace support {
 class TestServer {
 public:
     /// To serve a baked game, pass `server::Settings::read(appDir / "init.kfg")`.
-    explicit TestServer(server::Settings settings = {"testsecret12", 4711, 815})
-        : _settings(std::move(settings)) {
+    explicit TestServer(server::Settings settings = {"testsecret12", 4711, 815},
+                        std::chrono::milliseconds deadline = server::Server::Options{}.deadline)
+        : _settings(std::move(settings)), _deadline(deadline) {
         std::string folder = std::filesystem::temp_directory_path() / "tombstep-server-XXXXXX";
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
         _dataDir = folder;
@@ -27,10 +28,11 @@ public:
 
     /// After a stop it comes back on the same port, with what it had stored.
     void start() {
-        _server.emplace(server::Server::Options{
-            .dataDir = _dataDir, .settings = _settings, .port = _port, .clock = [this] {
-                return time.load();
-            }});
+        _server.emplace(server::Server::Options{.dataDir = _dataDir,
+                                                .settings = _settings,
+                                                .port = _port,
+                                                .clock = [this] { return time.load(); },
+                                                .deadline = _deadline});
         _port = _server->port();
     }
     void stop() { _server.reset(); }
@@ -52,6 +54,7 @@ public:
 
 private:
     server::Settings _settings;
+    std::chrono::milliseconds _deadline;
     std::filesystem::path _dataDir;
     int _port = 0;
     std::optional<server::Server> _server;

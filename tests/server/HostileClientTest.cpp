@@ -1,0 +1,277 @@
+// Clients that a server open to the world meets: slow ones, floods of headers, odd requests and
+// crowds. The attacks come from 127.0.0.2 and the honest players from 127.0.0.1 or farther along
+// the loopback, which the kernel routes like other machines.
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto DEADLINE = 1s;
+constexpr const char* ATTACKER = "127.0.0.2";
+constexpr const char* PLAYER = "127.0.0.1";
+
+/// One connection from a loopback address of our choosing.
+class Peer {
+public:
+    Peer(const std::string& from, int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 2};
+        setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        _isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    Peer(Peer&& other) noexcept
+        : _socket(std::exchange(other._socket, -1)), _isOpen(other._isOpen) {}
+    Peer& operator=(Peer&& other) noexcept {
+        std::swap(_socket, other._socket);
+        _isOpen = other._isOpen;
+        return *this;
+    }
+    ~Peer() {
+        if (_socket >= 0) close(_socket);
+    }
+
+    /// False once the server has closed, or stopped reading for two seconds.
+    bool send(std::string_view bytes) {
+        while (_isOpen && !bytes.empty()) {
+            const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            _isOpen = sent > 0;
+            bytes.remove_prefix(_isOpen ? static_cast<std::size_t>(sent) : bytes.size());
+        }
+        return _isOpen && !hasEnded();
+    }
+
+    /// Whatever comes until the server closes, or for as long as the patience lasts.
+    std::string receive(std::chrono::milliseconds patience = 2s) {
+        std::string reply;
+        const auto until = Clock::now() + patience;
+        pollfd waiting{.fd = _socket, .events = POLLIN};
+        char buffer[4096];
+        while (Clock::now() < until) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+            if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+            const ssize_t got = recv(_socket, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            reply.append(buffer, static_cast<std::size_t>(got));
+        }
+        return reply;
+    }
+
+    /// The server has closed this connection, or reset it.
+    bool hasEnded() {
+        char byte = 0;
+        const ssize_t got = recv(_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int _socket;
+    bool _isOpen;
+};
+
+std::string post(std::string_view body, const std::string& headers = "") {
+    return fmt::format(
+        "POST /djqyxw HTTP/1.1\r\nHost: tomb\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n{}Content-Length: {}\r\n\r\n{}",
+        headers, body.size(), body);
+}
+
+int statusOf(std::string_view reply) {
+    return reply.starts_with("HTTP/1.") && reply.size() > 12
+               ? std::stoi(std::string{reply.substr(9, 3)})
+               : 0;
+}
+
+bool isAnswered(const std::string& from, int port) {
+    Peer player{from, port};
+    player.send(post("m=7&noCache=0.25"));
+    const std::string reply = player.receive(1s);
+    return statusOf(reply) == 200 && reply.find(R"("error":0)") != std::string::npos;
+}
+
+std::size_t residentBytes() {
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm && std::fscanf(statm, "%zu %zu", &pages, &resident) != 2) resident = 0;
+    if (statm) std::fclose(statm);
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+/// How many connections the kernel holds for the socket that listens on this port.
+int listenQueueOf(int port) {
+    int deepest = -1;
+    DIR* folder = opendir("/proc/self/fd");
+    while (const dirent* entry = folder ? readdir(folder) : nullptr) {
+        const int socket = std::atoi(entry->d_name);
+        int listens = 0;
+        socklen_t size = sizeof listens;
+        sockaddr_in address{};
+        socklen_t addressSize = sizeof address;
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) == 0 && listens &&
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &addressSize) == 0 &&
+            ntohs(address.sin_port) == port &&
+            getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0) {
+            // For a listening socket, the kernel gives its queue's length here.
+            deepest = static_cast<int>(info.tcpi_sacked);
+        }
+    }
+    if (folder) closedir(folder);
+    return deepest;
+}
+
+class HostileClientTest : public testing::Test {
+protected:
+    support::TestServer host{{"testsecret12", 4711, 815}, DEADLINE};
+};
+
+TEST_F(HostileClientTest, AnswersOthersWhileOneAddressTrickles) {
+    // Forty connections that send a byte every 100 ms, each opened again when it is cut.
+    constexpr std::size_t SLOW = 40;
+    std::atomic<bool> attacking = true;
+    Clock::duration longestHeld{};
+    int cut = 0;
+    std::thread attacker{[&] {
+        std::vector<std::pair<Peer, Clock::time_point>> slow;
+        while (attacking) {
+            while (slow.size() < SLOW) {
+                slow.emplace_back(Peer{ATTACKER, host.port()}, Clock::now());
+                slow.back().first.send("POST /djqyxw HTTP/1.1\r\nHost: tomb\r\nX-Slow: ");
+            }
+            for (auto& [peer, since] : slow) {
+                if (peer.send("a")) continue;
+                longestHeld = std::max(longestHeld, Clock::now() - since);
+                ++cut;
+                peer = Peer{ATTACKER, host.port()};
+                since = Clock::now();
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        for (const auto& [peer, since] : slow)
+            longestHeld = std::max(longestHeld, Clock::now() - since);
+    }};
+
+    std::this_thread::sleep_for(300ms);
+    int answered = 0;
+    const auto start = Clock::now();
+    for (int i = 0; i < 10 || Clock::now() - start < 3 * DEADLINE; ++i) {
+        answered += isAnswered(PLAYER, host.port()) ? 1 : 0;
+        if (answered <= i) break;
+        std::this_thread::sleep_for(50ms);
+    }
+    attacking = false;
+    attacker.join();
+
+    EXPECT_GE(answered, 10);
+    EXPECT_GT(cut, 0);
+    EXPECT_LT(longestHeld, DEADLINE + 500ms) << "a slow request outlived its deadline";
+}
+
+TEST_F(HostileClientTest, RefusesAHeaderFloodEarlyAndStaysSmall) {
+    // Fourteen requests of 200,000 headers each, some 3.6 MB apiece.
+    constexpr int FLOODS = 14;
+    constexpr int HEADERS = 200'000;
+    const std::size_t before = residentBytes();
+    std::atomic<std::size_t> peak = before;
+    std::atomic<bool> flooding = true;
+    std::thread gauge{[&] {
+        while (flooding) {
+            peak = std::max(peak.load(), residentBytes());
+            std::this_thread::sleep_for(5ms);
+        }
+    }};
+    std::atomic<int> readWhole = 0;
+    std::vector<std::thread> floods;
+    for (int i = 0; i < FLOODS; ++i) {
+        floods.emplace_back([&] {
+            Peer flood{ATTACKER, host.port()};
+            std::string lines = "POST /djqyxw HTTP/1.1\r\nHost: tomb\r\n";
+            int sent = 0;
+            bool open = true;
+            while (open && sent < HEADERS) {
+                for (; lines.size() < 64 * 1024; ++sent)
+                    lines += fmt::format("X-Flood-{:06}: 1\r\n", sent);
+                open = flood.send(lines);
+                lines.clear();
+            }
+            if (open && flood.send("Content-Length: 3\r\n\r\nm=7")) ++readWhole;
+        });
+    }
+    std::this_thread::sleep_for(50ms);
+    const bool othersAnswered = isAnswered(PLAYER, host.port()) && isAnswered(PLAYER, host.port());
+    for (std::thread& flood : floods)
+        flood.join();
+    flooding = false;
+    gauge.join();
+
+    EXPECT_TRUE(othersAnswered);
+    EXPECT_EQ(readWhole, 0) << "the server read a whole flood";
+    EXPECT_LT(peak - before, 64U << 20U) << "it grew by " << ((peak - before) >> 20U) << " MB";
+    EXPECT_TRUE(isAnswered(PLAYER, host.port()));
+}
+
+TEST_F(HostileClientTest, RefusesRequestsThatOneCouldReadTwoWays) {
+    std::string manyHeaders;
+    for (int i = 0; i < 100; ++i)
+        manyHeaders += fmt::format("X-Extra-{}: {}\r\n", i, i);
+    struct Case {
+        const char* what;
+        std::string request;
+        int status;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"a plain request", post("m=7"), 200, R"("error":0)"},
+        {"two lengths that disagree", post("m=7", "Content-Length: 30\r\n"), 400, R"("error":1)"},
+        {"a field given twice alike", post("m=7&m=7"), 200, R"("error":1)"},
+        {"a hundred headers", post("m=7", manyHeaders), 431, R"("error":1)"},
+        {"a header of 20 kB", post("m=7", "X-Long: " + std::string(20'000, 'a') + "\r\n"), 431, ""},
+        {"a body of 70 kB", post(std::string(70'000, 'm')), 413, R"("error":1)"},
+    };
+    for (const Case& fault : cases) {
+        Peer player{PLAYER, host.port()};
+        player.send(fault.request);
+        const std::string reply = player.receive();
+        EXPECT_EQ(statusOf(reply), fault.status) << fault.what;
+        EXPECT_NE(reply.find(fault.error), std::string::npos) << fault.what << ": " << reply;
+    }
+}
+
+TEST_F(HostileClientTest, AnswersTwoHundredPlayersAtOnce) {
+    EXPECT_GE(listenQueueOf(host.port()), 1000);
+    constexpr int PLAYERS = 200;
+    std::vector<Peer> players;
+    for (int i = 0; i < PLAYERS; ++i)
+        players.emplace_back(fmt::format("127.0.1.{}", i + 1), host.port());
+    for (Peer& player : players)
+        player.send(post("m=7"));
+    int answered = 0;
+    for (Peer& player : players)
+        answered += statusOf(player.receive()) == 200 ? 1 : 0;
+    EXPECT_EQ(answered, PLAYERS);
+}
+
+}  // namespace
+}  // namespace server
