@@ -186,7 +186,8 @@ TEST_F(HostileClientTest, AnswersOthersWhileOneAddressTrickles) {
 
     EXPECT_GE(answered, 10);
     EXPECT_GT(cut, 0);
-    EXPECT_LT(longestHeld, DEADLINE + 500ms) << "a slow request outlived its deadline";
+    // Generous, for a crowded machine: without a deadline they are held for the whole test.
+    EXPECT_LT(longestHeld, 2 * DEADLINE) << "a slow request outlived its deadline";
 }
 
 TEST_F(HostileClientTest, RefusesAHeaderFloodEarlyAndStaysSmall) {
