@@ -61,6 +61,13 @@ void AlertMediator::tell(Notice notice) {
     // The same news twice at once, say from both saves of a full disk, is told once.
     if ((isShowing() && _shown == notice) || std::ranges::find(_waiting, notice) != _waiting.end())
         return;
+    // The progression and the payment reports are read at the start, and are lost together when
+    // the device id is: one alert names all that was kept.
+    const auto unread = std::ranges::find(_waiting, Trouble::SaveUnreadable, &Notice::trouble);
+    if (notice.trouble == Trouble::SaveUnreadable && unread != _waiting.end()) {
+        unread->file += "\n" + notice.file;
+        return;
+    }
     _waiting.push_back(std::move(notice));
     // Not at once: the news often comes in the middle of a change that must end first, such as a
     // panel that saves before it pauses the level.

@@ -25,7 +25,7 @@ private:
     enum class Trouble { SaveFailed, SaveUnreadable, LinkFailed };
     struct Notice {
         Trouble trouble;
-        std::string file;  // the one a save was kept as
+        std::string file;  // the ones unreadable saves were kept as, a line each
         bool operator==(const Notice&) const = default;
     };
 

@@ -44,7 +44,9 @@ public:
         runtime::writeFile(path / "device-id", toBytes(DEVICE_ID));
         const std::string text =
             PlayerProgressionVO{.lifes = 5, .slots = 5, .gold = 999}.exportData().dump();
-        runtime::writeFile(save(), SaveCipher{std::string(DEVICE_ID)}.seal(text));
+        const SaveCipher cipher{std::string(DEVICE_ID)};
+        runtime::writeFile(save(), cipher.seal(text));
+        runtime::writeFile(path / LocalStorageProxy::TYPE_PAYMENT, cipher.seal("[]"));
     }
     /// Every save of the progression fails: a folder stands where its new file would go.
     void blockSaves() const { fs::create_directory(save().string() + ".tmp"); }
@@ -108,9 +110,14 @@ TEST(SaveAlert, AnUnreadableSaveIsToldOnTheStartScreenNamingWhereItIsKept) {
             EXPECT_EQ(PlayerInfoProxy::instance()->progression().gold, 999);
             continue;
         }
+        // Both documents are lost with the device id, and one alert names both.
         const std::string aside =
             fmt::format("{}.unreadable-1", LocalStorageProxy::TYPE_PLAYER_STATS);
-        game.waitFor("the alert", [&] { return game.shows(unreadableText(aside)); }, 3);
+        const std::string asideReports =
+            fmt::format("{}.unreadable-1", LocalStorageProxy::TYPE_PAYMENT);
+        game.waitFor(
+            "the alert", [&] { return game.shows(unreadableText(aside + "\n" + asideReports)); },
+            3);
         EXPECT_EQ(runtime::readFile(data.path / aside), before);
         EXPECT_EQ(hidden, 0);
         game.tap("ok");
