@@ -3,6 +3,7 @@
 #include "game/Globals.h"
 #include "game/model/DuvantaPayment.h"
 #include "game/model/FlurryProxy.h"
+#include "game/model/LocalStorageProxy.h"
 #include "platform/audio/Channel.h"
 #include "platform/gpu/Context.h"
 #include "platform/runtime/Stage.h"
@@ -34,6 +35,7 @@ void AppManager::toBackground() {
     if (!buying) {
         audio::setGlobalVolume(0);
         DuvantaPayment::savePendingRequests();
+        if (LocalStorageProxy::instance()) LocalStorageProxy::instance()->flush();
     }
     Globals::stage()->setFrameRate(1);
 }

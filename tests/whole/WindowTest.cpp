@@ -5,13 +5,11 @@
 #include "support/OnlineGame.h"
 #include "support/Tuning.h"
 #include "whole/Navigation.h"
+#include "whole/Process.h"
 #include "whole/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <fstream>
 
 namespace whole {
@@ -38,42 +36,6 @@ const std::array<glm::ivec2, 8> ROUTE{{
 }};
 constexpr int LEG_SECONDS = 6;
 const glm::ivec2 STICK{WIDTH / 2, HEIGHT / 2};
-
-/// A program that ends with this object, or with the test if that crashes.
-class Process {
-public:
-    explicit Process(std::vector<std::string> command) {
-        std::vector<char*> arguments;
-        for (std::string& word : command)
-            arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        _id = fork();
-        if (_id < 0) throw std::runtime_error("cannot start " + command[0]);
-        if (_id > 0) return;
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execvp(arguments[0], arguments.data());
-        _exit(127);
-    }
-    Process(const Process&) = delete;
-    ~Process() { close(); }
-
-    bool isRunning() { return !reap(WNOHANG); }
-    /// Both give its status, which is 0 after a clean end.
-    int wait() { return *reap(0); }
-    int close() {
-        if (isRunning()) kill(_id, SIGTERM);
-        return wait();
-    }
-
-private:
-    std::optional<int> reap(int flags) {
-        if (int status = 0; !_status && waitpid(_id, &status, flags) == _id) _status = status;
-        return _status;
-    }
-
-    pid_t _id;
-    std::optional<int> _status;
-};
 
 /// Tries the route without a window, and tells where the controls are.
 std::map<std::string, Point> rehearse() {

@@ -50,6 +50,11 @@ std::string signatureOf(const DuvantaPayment::Fields& fields) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+void writePendingRequests() {
+    pending->unsaved = !LocalStorageProxy::instance()->saveData(
+        LocalStorageProxy::TYPE_PAYMENT, DuvantaPayment::exportPendingRequests());
+}
+
 }  // namespace
 
 void DuvantaPayment::init(const services::Purchase& purchase) {
@@ -133,8 +138,7 @@ void DuvantaPayment::startUp() {
 
 void DuvantaPayment::savePendingRequests() {
     if (!pending->startedUp) return;
-    pending->unsaved = !LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PAYMENT,
-                                                                exportPendingRequests());
+    LocalStorageProxy::instance()->saveSoon(LocalStorageProxy::TYPE_PAYMENT, &writePendingRequests);
 }
 
 void DuvantaPayment::loadPendingRequests() {

@@ -35,6 +35,7 @@ std::string setAside(const fs::path& file, std::string_view cause) {
 
 LocalStorageProxy::LocalStorageProxy() : Proxy(NAME), _cipher(Globals::deviceUID()) {
     core()->registerProxy(this);
+    core()->onSettled.add({this, &LocalStorageProxy::flush});
     *current = this;
 }
 
@@ -63,7 +64,28 @@ bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& val
     }
 }
 
+void LocalStorageProxy::saveSoon(std::string_view type, const Callback& save) {
+    if (!core()->isBusy()) return save();
+    const auto waiting = std::ranges::find(_waiting, type, &decltype(_waiting)::value_type::first);
+    if (waiting != _waiting.end()) {
+        waiting->second = save;
+    } else {
+        _waiting.emplace(type == TYPE_PAYMENT ? _waiting.begin() : _waiting.end(),
+                         std::string{type}, save);
+    }
+}
+
+void LocalStorageProxy::flush() {
+    // One at a time: a write may start a command, whose end flushes again.
+    while (!_waiting.empty()) {
+        const Scheduled<void()> save = std::move(_waiting.front().second);
+        _waiting.erase(_waiting.begin());
+        save();
+    }
+}
+
 std::optional<nlohmann::json> LocalStorageProxy::loadData(std::string_view type) {
+    flush();
     const fs::path file = runtime::dataDir() / type;
     if (std::error_code error; !fs::exists(file, error) && !error) {
         saveBinary(type, {});

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -29,8 +30,17 @@ public:
     /// first failure of a file since its last good save also sends `SAVE_FAILED`.
     bool saveData(std::string_view type, const nlohmann::json& value, std::string_view id = "");
     /// Nothing when there is no document. A file that cannot be read counts as none, and is renamed
-    /// so that no later save destroys it; `SAVE_UNREADABLE` says what it is called now.
+    /// so that no later save destroys it; `SAVE_UNREADABLE` says what it is called now. Sees every
+    /// save asked for before.
     std::optional<nlohmann::json> loadData(std::string_view type);
+
+    /// Runs `save`, which ends in `saveData` of that type, at once; or, while the core carries out
+    /// a command or a notification, once when the outermost of them has returned. So what one tap
+    /// changes reaches the disk whole, in one write of each document, and the payment reports go
+    /// before the progression that credits them.
+    void saveSoon(std::string_view type, const Callback& save);
+    /// Does the waiting writes now, for a save that must not wait, such as on the way out.
+    void flush();
 
     bool saveBinary(std::string_view name, ByteView bytes);
     void deleteData(std::string_view type);
@@ -40,6 +50,7 @@ private:
 
     SaveCipher _cipher;
     std::set<std::string> _failing;  // files whose last save failed
+    std::vector<std::pair<std::string, Scheduled<void()>>> _waiting;  // payment reports first
 };
 
 }  // namespace game

@@ -84,10 +84,16 @@ void PlayerInfoProxy::loadProgressionLocal() {
 
 void PlayerInfoProxy::save(bool db) {
     if (!_loaded) return;
+    _saveToServer = _saveToServer || db;
+    LocalStorageProxy::instance()->saveSoon(LocalStorageProxy::TYPE_PLAYER_STATS,
+                                            {this, &PlayerInfoProxy::write});
+}
+
+void PlayerInfoProxy::write() {
     _progression.trimToFit(SaveCipher::LONGEST_TEXT);
     LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PLAYER_STATS,
                                             _progression.exportData());
-    if (db) Backend::instance()->saveProgression(_progression);
+    if (std::exchange(_saveToServer, false)) Backend::instance()->saveProgression(_progression);
 }
 
 PlayerLevelInfoVO* PlayerInfoProxy::getCurrentLevel() {
@@ -194,6 +200,8 @@ void PlayerInfoProxy::catchUpRefill(std::optional<double> serverTime, bool wakeU
 void PlayerInfoProxy::onDeactivate() {
     _refillTimer->pause();
     save();
+    // This may be the last the game hears before it ends.
+    LocalStorageProxy::instance()->flush();
 }
 
 void PlayerInfoProxy::onActivate() {

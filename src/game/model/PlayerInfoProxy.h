@@ -23,7 +23,8 @@ public:
     /// Logs in and, whether that works or not, loads the progression.
     void init() override;
     void loadProgressionLocal();
-    /// Does nothing until the progression has been loaded.
+    /// Does nothing until the progression has been loaded. Inside a command or a notification the
+    /// write waits for the outermost to end (`LocalStorageProxy::saveSoon`).
     void save(bool db = false);
 
     /// Change it in place, then `save`.
@@ -55,6 +56,7 @@ public:
     void setPlayerName(std::string name) { _login.name = std::move(name); }
 
 private:
+    void write();
     void onLogin(const Reply<Login>& reply);
     void onDeactivate();
     void onActivate();
@@ -75,6 +77,7 @@ private:
 
     PlayerProgressionVO _progression;
     bool _loaded = false;
+    bool _saveToServer = false;  // with the next write
     Login _login;
     Ref<framework::CountdownTimer> _refillTimer;
 };

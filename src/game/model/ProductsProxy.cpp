@@ -158,8 +158,9 @@ void ProductsProxy::stopConsuming() {
 }
 
 void ProductsProxy::deliver(const Purchase& purchase) {
-    sendNotification(Notification::PURCHASE_SUCCESS, &purchase);
+    // The report is on the disk before the gold that it accounts for.
     make<DuvantaPayment>()->init(purchase);
+    sendNotification(Notification::PURCHASE_SUCCESS, &purchase);
 }
 
 }  // namespace game

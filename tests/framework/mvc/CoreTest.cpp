@@ -105,6 +105,21 @@ TEST_F(MvcCore, HoldsAnAdvancedCommandUntilItDisposesItself) {
     EXPECT_FALSE(second);
 }
 
+TEST_F(MvcCore, SettlesOnceTheOutermostCommandOrNotificationHasReturned) {
+    core->registerCommand<CountScore>(SCORE);
+    core->addNotificationListener(SCORE, [&](int score) {
+        if (score == 1) core->sendNotification(SCORE, 2);
+    });
+    core->addNotificationListener(DONE, [] { throw std::runtime_error("dropped"); });
+    core->onSettled.add([&] { story->push_back(core->isBusy() ? "busy" : "settled"); });
+
+    core->sendNotification(SCORE, 1);
+    core->executeCommand<CountScore>(3);
+    EXPECT_THROW(core->sendNotification(DONE), std::runtime_error);
+    EXPECT_EQ(*story,
+              (Log{"command 1", "command 2", "settled", "command 3", "settled", "settled"}));
+}
+
 TEST_F(MvcCore, ExistsOnceAtATime) {
     EXPECT_THROW(make<Core>(), std::logic_error);
     make<Ear>("ear");

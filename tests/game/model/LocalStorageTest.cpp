@@ -91,6 +91,34 @@ TEST_F(LocalStorageTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewProgress) {
     EXPECT_EQ(outcomes, (std::set<double>{300, 999}));
 }
 
+TEST_F(LocalStorageTest, ANotificationsSavesReachTheDiskTogetherWhenItEnds) {
+    start();
+    constexpr framework::NotificationName<> EARN{"earn"};
+    std::vector<double> seen;
+    framework::Core::getInstance()->addNotificationListener(EARN, [&] {
+        for (const double gold : {400, 500}) {
+            player().progression().gold = gold;
+            player().save();
+            seen.push_back(saved().gold);
+        }
+        const auto read = LocalStorageProxy::instance()->loadData(saveFile().filename().string());
+        seen.push_back(read->at("gold"));
+    });
+    framework::Core::getInstance()->sendNotification(EARN);
+    EXPECT_EQ(seen, (std::vector<double>{300, 300, 500}));
+    EXPECT_EQ(saved().gold, 500);
+
+    // Going away does not wait, in case the game ends there.
+    constexpr framework::NotificationName<> LEAVE{"leave"};
+    framework::Core::getInstance()->addNotificationListener(LEAVE, [&] {
+        player().progression().gold = 600;
+        run->setActive(false);
+        seen.push_back(saved().gold);
+    });
+    framework::Core::getInstance()->sendNotification(LEAVE);
+    EXPECT_EQ(seen.back(), 600);
+}
+
 TEST_F(LocalStorageTest, AFullDiskOrAnOversizedDocumentLeavesThePreviousSave) {
     start();
     player().progression().gold = 999;

@@ -3,6 +3,7 @@
 #include "framework/mvc/interfaces/IMediator.h"
 #include "framework/mvc/interfaces/IProxy.h"
 #include "platform/runtime/PerRun.h"
+#include "platform/runtime/System.h"
 
 #include <stdexcept>
 
@@ -102,7 +103,7 @@ void Core::unsubscribe(std::string_view name, const Subscription& subscription) 
 }
 
 void Core::dispatch(std::string_view name, const void* body, Object* sender, bool commandsFirst) {
-    const Ref<Core> self = this;
+    const Busy busy{this};
     const Ref<Object> keptSender = sender;
     const auto runCommand = [&] {
         if (const auto command = channel(name).command) command(body, sender);
@@ -113,6 +114,15 @@ void Core::dispatch(std::string_view name, const void* body, Object* sender, boo
     for (const Ref<Subscription>& listener : listeners)
         listener->call(body, sender);
     if (!commandsFirst) runCommand();
+}
+
+void Core::settle() noexcept {
+    // This may run while an exception is on its way to the sender, so nothing may leave it.
+    if (onSettled.size() > 0) runtime::guarded({this, &Core::announceSettled});
+}
+
+void Core::announceSettled() {
+    onSettled.trigger();
 }
 
 }  // namespace framework

@@ -73,6 +73,7 @@ public:
     }
     template <class Command>
     void executeCommand(typename Command::Body body = {}, Object* sender = nullptr) {
+        const Busy busy{this};
         make<Command>()->execute(std::move(body), sender);
     }
 
@@ -106,8 +107,27 @@ public:
     /// before it is dispatched.
     Signal<std::string_view, std::string_view> onNotification;
 
+    /// Whether a command or a notification is being carried out.
+    bool isBusy() const { return _depth > 0; }
+    /// Each time the outermost command or notification has returned, for work that those inside it
+    /// gathered to do once, such as a save. An error in a listener is reported as uncaught.
+    Signal<> onSettled;
+
 private:
     friend class Mediator;
+
+    /// Counts one command or dispatch, and settles when the outermost ends.
+    class Busy {
+    public:
+        explicit Busy(Core* core) : _core(core) { ++_core->_depth; }
+        Busy(const Busy&) = delete;
+        ~Busy() {
+            if (--_core->_depth == 0) _core->settle();
+        }
+
+    private:
+        Ref<Core> _core;
+    };
 
     struct Channel {
         void (*command)(const void* body, Object* sender) = nullptr;
@@ -118,12 +138,15 @@ private:
     void subscribe(std::string_view name, Ref<Subscription> subscription);
     void unsubscribe(std::string_view name, const Subscription& subscription);
     void dispatch(std::string_view name, const void* body, Object* sender, bool commandsFirst);
+    void settle() noexcept;
+    void announceSettled();
 
     ostrel::AdvancedDictionary<std::string, Ref<IProxy>> _proxies;
     ostrel::AdvancedDictionary<std::string, Ref<IMediator>> _mediators;
     ostrel::AdvancedDictionary<std::string_view, Channel> _channels;  // the names are constants
     runtime::Stage* _stage = nullptr;
     display::Sprite* _root = nullptr;
+    int _depth = 0;
 };
 
 }  // namespace framework
