@@ -28,8 +28,13 @@ std::string toJson(const PowerUpStock& stock) {
 }
 
 std::string toJson(PurchaseOutcome outcome) {
-    if (outcome == PurchaseOutcome::Success) return R"("purchase:success")";
-    return outcome == PurchaseOutcome::Failed ? R"("purchase:failed")" : R"("purchase:cancelled")";
+    switch (outcome) {
+    case PurchaseOutcome::Success: return R"("purchase:success")";
+    case PurchaseOutcome::Failed: return R"("purchase:failed")";
+    case PurchaseOutcome::Cancelled: return R"("purchase:cancelled")";
+    case PurchaseOutcome::Unrecordable: return R"("purchase:unrecordable")";
+    }
+    return "null";
 }
 
 }  // namespace game

@@ -48,7 +48,8 @@ struct PowerUpGain {
 
 using PowerUpStock = std::map<PowerUpType, int>;
 
-enum class PurchaseOutcome { Success, Failed, Cancelled };
+/// `Unrecordable`: the store was not asked, since the purchase's payment report could not be kept.
+enum class PurchaseOutcome { Success, Failed, Cancelled, Unrecordable };
 
 std::string toJson(const ModuleRequest& request);
 std::string toJson(IModule* module);

@@ -1,6 +1,7 @@
 #include "game/controller/PurchaseProductCommand.h"
 
 #include "game/Globals.h"
+#include "game/model/DuvantaPayment.h"
 #include "game/model/FlurryProxy.h"
 #include "game/model/Localize.h"
 #include "game/model/PlayerInfoProxy.h"
@@ -15,8 +16,14 @@ namespace game {
 
 void PurchaseProductCommand::execute(services::Product product, Object*) {
     using Self = PurchaseProductCommand;
-    blockInterface();
     _productId = product.id;
+    if (!DuvantaPayment::hasRoomForAnother()) {
+        sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Unrecordable);
+        FlurryProxy::instance()->logEvent("purchaseFailed",
+                                          {{"id", _productId}, {"reason", "unrecordable"}});
+        return dispose();
+    }
+    blockInterface();
     addNotificationListener(Notification::PURCHASE_SUCCESS, {this, &Self::onSuccess});
     addNotificationListener(Notification::PURCHASE_FAILED, {this, &Self::onFailed});
     addNotificationListener(Notification::PURCHASE_CANCELED, {this, &Self::onCanceled});

@@ -11,7 +11,7 @@ class Text;
 namespace game {
 
 /// Carries one purchase from the shop to the gold, with the interface blocked meanwhile. Ends in
-/// PURCHASE_ENDED.
+/// PURCHASE_ENDED; at once, without asking the store, when no payment report could be kept.
 class PurchaseProductCommand final : public framework::AdvancedCommand<services::Product> {
 public:
     void execute(services::Product product, Object* sender) override;

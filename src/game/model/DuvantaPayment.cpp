@@ -21,6 +21,9 @@ constexpr const char* PATH = "/mobile/mobilepay.php";
 constexpr int MOST_SENDS = 50;
 constexpr double RESEND_DELAY_MS = 30000;
 constexpr std::size_t RECEIPT_ID_LENGTH = 16;
+/// Bytes that one more report is expected to take in the stored list, at the least. A store's
+/// purchase message is a few hundred bytes, which the report's text then quotes.
+constexpr std::size_t ROOM_FOR_A_REPORT = 2048;
 
 struct Pending {
     std::vector<Ref<DuvantaPayment>> reports;
@@ -139,6 +142,14 @@ void DuvantaPayment::startUp() {
 void DuvantaPayment::savePendingRequests() {
     if (!pending->startedUp) return;
     LocalStorageProxy::instance()->saveSoon(LocalStorageProxy::TYPE_PAYMENT, &writePendingRequests);
+}
+
+bool DuvantaPayment::hasRoomForAnother() {
+    const nlohmann::json reports = exportPendingRequests();
+    std::size_t largest = ROOM_FOR_A_REPORT;
+    for (const nlohmann::json& report : reports)
+        largest = std::max(largest, writeJson(report).size());
+    return writeJson(reports).size() + 1 + largest <= SaveCipher::LONGEST_TEXT;  // 1 for the comma
 }
 
 void DuvantaPayment::loadPendingRequests() {

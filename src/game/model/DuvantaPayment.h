@@ -42,6 +42,9 @@ public:
     /// last run's reports are not overwritten unread.
     static void savePendingRequests();
     static void loadPendingRequests();
+    /// Whether the stored list would still hold one more report. A purchase whose report could
+    /// not be kept must not be made.
+    static bool hasRoomForAnother();
 
 private:
     void send();

@@ -174,6 +174,42 @@ TEST_F(PurchaseTest, AReportGivesUpAfterFiftySendsUntilTheGameComesBack) {
     EXPECT_EQ(recordedPayments(), 1U);
 }
 
+TEST_F(PurchaseTest, MakesNoPurchaseWhoseReportCouldNotBeKept) {
+    start();
+    host.stop();
+    buy();
+    // Twelve large reports leave room for about thirty more of the usual size.
+    auto reports = DuvantaPayment::exportPendingRequests();
+    json request = json::parse(reports.front()["request"]);
+    request["developerPayload"] = std::string(4000, 'p');
+    reports.front()["request"] = request.dump();
+    reports.resize(12, reports.front());
+    DuvantaPayment::importPendingRequests(reports);
+    int bought = 1;
+    for (; bought < 100; ++bought) {
+        framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+        wait(1);
+        if (ended("unrecordable")) break;
+    }
+    EXPECT_LT(bought, 100) << "no purchase was refused";
+    EXPECT_EQ(heard("purchaseEnded \"purchase:success\""), bought) << "the store was asked";
+    EXPECT_EQ(saved().gold, 300 + 50 * bought);
+    const auto stored = LocalStorageProxy::instance()->loadData(LocalStorageProxy::TYPE_PAYMENT);
+    EXPECT_EQ(stored.value_or(json{}).size(), pendingReports()) << "a report that was not kept";
+
+    host.start();
+    wait(30, 1000);
+    // The server answers them all at once, in its own time.
+    using Clock = std::chrono::steady_clock;
+    for (const auto end = Clock::now() + std::chrono::seconds(30);
+         pendingReports() > 0 && Clock::now() < end;) {
+        wait(0.1);
+    }
+    EXPECT_EQ(pendingReports(), 0U);
+    buy();
+    EXPECT_EQ(heard("purchaseEnded \"purchase:success\""), bought + 1);
+}
+
 TEST_F(PurchaseTest, AReportIsHeldBackFromAnUnsafeHost) {
     // This address reaches the test's server, but is not one of those known to be local.
     settings["payment"]["host"] = fmt::format("http://0.0.0.0:{}", host.port());

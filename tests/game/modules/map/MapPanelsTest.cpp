@@ -1,3 +1,4 @@
+#include "game/model/DuvantaPayment.h"
 #include "game/model/LevelProxy.h"
 #include "platform/services/Store.h"
 #include "playtest/Screen.h"
@@ -90,6 +91,16 @@ TEST(ShopPanel, EveryFailureEndsWithTheMapAliveAndNoGold) {
     game.tap("button_buy");
     game.see("purchase_error");
     game.closeWith("ok");
+
+    // The reports wait for a server that cannot be reached, and no more would fit.
+    DuvantaPayment::importPendingRequests(
+        std::vector(70, DuvantaPayment::Fields{{"request", std::string(1000, 'r')}}));
+    store.purchase = Outcome::Succeed;
+    game.tap("gold_icon");
+    game.tap("button_buy");
+    game.see("reports_full_error");
+    game.closeWith("ok");
+    DuvantaPayment::resetPendingRequests();
 
     store.purchase = Outcome::Cancel;
     game.tap("gold_icon");

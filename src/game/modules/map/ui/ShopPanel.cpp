@@ -87,6 +87,9 @@ void ShopPanel::onPurchaseEnded(PurchaseOutcome outcome) {
     Globals::scene2D()->uiLayer()->setTouchable(true);
     _subscriptions.clear();
     if (outcome == PurchaseOutcome::Failed) return fail("purchase_error", "info_purchase_error");
+    if (outcome == PurchaseOutcome::Unrecordable) {
+        return fail("reports_full_error", "info_reports_full_error");
+    }
     if (outcome == PurchaseOutcome::Success) onCancel.trigger();
     close();
 }
