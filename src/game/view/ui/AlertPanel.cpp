@@ -11,9 +11,9 @@ constexpr int INFO_SIZE = 74;
 AlertPanel::AlertPanel(std::string title, std::string info, std::string okButton,
                        std::string cancelButton, bool hasCloseButton)
     : BasePanel("alert_panel", "alert"),
+      _heading(std::move(title)),
       _info(std::move(info)),
       _infoText(ui::paragraph(INFO_SIZE, Styles::HIGHLIGHT_COLOR)) {
-    _title->setText(std::move(title));
     _title->setMarginTop(0);
     _closeButton->setVisible(hasCloseButton);
     ui::setArea(*_content, {0.1, 0.12, 0.8, 0.8});
@@ -31,10 +31,12 @@ void AlertPanel::dispose() {
 
 void AlertPanel::onInit() {
     BasePanel::onInit();
-    // A file's name may be longer than a line of the usual size. The field wraps a little inside
-    // its width.
-    const double lineWidth = 0.95 * _content->width();
-    _infoText->setFontSize(ui::sizeForWords(_info, lineWidth, INFO_SIZE, INFO_SIZE * 2 / 3));
+    // The title stays clear of the pillars on the frame. A file's name may be longer than a line
+    // of the usual size; the field wraps a little inside its width.
+    const double width = _content->width();
+    _title->setFontSize(ui::sizeForLine(_heading, 0.85 * width, TITLE_SIZE, TITLE_SIZE * 3 / 4));
+    _title->setText(std::move(_heading));
+    _infoText->setFontSize(ui::sizeForWords(_info, 0.95 * width, INFO_SIZE, INFO_SIZE * 2 / 3));
     _infoText->setText(std::move(_info));
     _content->validate();
 }

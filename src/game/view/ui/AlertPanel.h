@@ -19,6 +19,7 @@ private:
     void onInit() override;
     Ref<ui::Button> makeAnswer(std::string text, bool result);
 
+    std::string _heading;  // given to `_title` once its size is known
     std::string _info;
     Ref<ui::Text> _infoText;
 };

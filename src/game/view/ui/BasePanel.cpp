@@ -9,7 +9,7 @@ namespace game {
 BasePanel::BasePanel(std::string_view panelName, std::string group)
     : ModalPanel(panelName, {0.1, 0.05, 0.8, 0.85}),
       _closeButton(makeCloseButton()),
-      _title(ui::label("", 120)),
+      _title(ui::label("", TITLE_SIZE)),
       _group(std::move(group)) {
     _closeButton->onTap.once({this, [this] { close(); }});
     _panel->addChild(_closeButton);

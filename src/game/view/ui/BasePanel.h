@@ -17,6 +17,8 @@ public:
     Signal<> onCancel;
 
 protected:
+    static constexpr int TITLE_SIZE = 120;
+
     /// A subclass that extends this calls it first.
     void onInit() override;
     /// Only the first call counts. As a listener: `{this, [this] { close(); }}`.

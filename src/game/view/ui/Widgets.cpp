@@ -91,17 +91,20 @@ int sizeForWords(std::string_view text, double maxWidth, int size, int minSize) 
     return size;
 }
 
+int sizeForLine(std::string_view line, double maxWidth, int size, int minSize) {
+    const double natural = measure(line, size);
+    if (natural <= maxWidth) return size;
+    size = std::max(minSize, toInt(size * maxWidth / natural));
+    while (measure(line, size) > maxWidth && size > minSize)
+        --size;
+    return size;
+}
+
 Ref<Text> fittedLabel(std::string_view text, double maxWidth, int size, int minSize,
                       std::uint32_t color) {
     std::string line = singleLine(text);
-    const double natural = measure(line, size);
-    if (natural <= maxWidth) return label(std::move(line), size, color);
-
-    size = std::max(minSize, toInt(size * maxWidth / natural));
+    size = sizeForLine(line, maxWidth, size, minSize);
     double width = measure(line, size);
-    while (width > maxWidth && size > minSize)
-        width = measure(line, --size);
-
     std::string shown = line;
     while (width > maxWidth && !line.empty()) {
         shorten(line, std::min<std::size_t>(line.size() - 1, line.size() * maxWidth / width));

@@ -37,6 +37,8 @@ Ref<Text> label(std::string text, int size = 74, std::uint32_t color = WHITE);
 /// The size, down to `minSize`, at which each word of a text that wraps at `maxWidth` pixels fits
 /// on a line, so that a long name is not broken.
 int sizeForWords(std::string_view text, double maxWidth, int size, int minSize);
+/// The size, down to `minSize`, at which one line fits `maxWidth` pixels.
+int sizeForLine(std::string_view line, double maxWidth, int size, int minSize);
 /// One line for a text that we do not control. It shrinks to fit `maxWidth` pixels of the screen,
 /// and is cut short with an ellipsis where `minSize` is not small enough.
 Ref<Text> fittedLabel(std::string_view text, double maxWidth, int size, int minSize,
