@@ -28,6 +28,7 @@ public:
         if (_id < 0) throw std::runtime_error("cannot start " + command[0]);
         if (_id > 0) return;
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        std::signal(SIGPIPE, SIG_DFL);  // as a player's shell starts it, not as the tests run
         if (output) {
             const int file = open(output->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (file >= 0) dup2(file, STDOUT_FILENO);
