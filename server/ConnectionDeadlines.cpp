@@ -20,7 +20,7 @@ ConnectionDeadlines::~ConnectionDeadlines() {
 
 void ConnectionDeadlines::opened(int socket) {
     const std::scoped_lock lock{_mutex};
-    _due[socket] = std::chrono::steady_clock::now() + _limit;
+    _due.try_emplace(socket, std::chrono::steady_clock::now() + _limit);
 }
 
 void ConnectionDeadlines::forget(int socket) {

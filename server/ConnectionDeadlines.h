@@ -20,6 +20,7 @@ public:
     ~ConnectionDeadlines();
 
     /// A socket must be forgotten before it is closed, since its number is then free for another.
+    /// One that is opened again, as it is handed on, keeps the time that it was first given.
     void opened(int socket);
     void forget(int socket);
 

@@ -17,12 +17,20 @@ namespace {
 constexpr std::size_t LARGEST_REQUEST = 65536;
 /// The game sends five, and a proxy in front adds a few.
 constexpr int MOST_HEADERS = 64;
-/// All that one connection may hold of its request line and headers, and its read buffer. A
-/// request whose headers do not fit is answered 431 before the rest of it is read.
-constexpr std::size_t CONNECTION_MEMORY = 16 * 1024;
+/// The request line and headers. The doorway answers 431 to a longer head, before the library
+/// sees it.
+constexpr std::size_t LARGEST_HEAD = 16 * 1024;
+/// All that one connection may hold of its head, its read buffer and its reply's head: room for
+/// the largest head, and to answer it.
+constexpr std::size_t CONNECTION_MEMORY = 2 * LARGEST_HEAD;
+/// For those whose request is still on its way, and again for those being served.
 constexpr unsigned MOST_CONNECTIONS = 512;
 /// So that one address cannot take all of them. Behind a proxy, this is the limit for everyone.
 constexpr unsigned CONNECTIONS_PER_ADDRESS = 32;
+/// How long a connection that has not sent its whole request keeps its seat against a newcomer,
+/// when every seat is taken. The game sends its request at once, and it has to be answered within
+/// 5 s of that.
+constexpr auto GRACE = std::chrono::seconds{2};
 /// Connections that the kernel holds while the server is busy; beyond them it would reset some.
 constexpr int LISTEN_QUEUE = 1024;
 constexpr const char* JSON = "application/json";
@@ -148,11 +156,12 @@ struct Server::Upload {
 
 /// What the HTTP library calls, on its own thread.
 struct Server::Hooks {
-    static MHD_Daemon* start(Server& server, int listener, bool isIPv6) {
+    static MHD_Daemon* start(Server& server) {
         // Not epoll: with it, a crowd of connections now and then lay unread until their deadline.
-        const unsigned flags = MHD_USE_POLL_INTERNAL_THREAD | (isIPv6 ? MHD_USE_IPv6 : 0);
+        // Connections come only from the doorway.
+        const unsigned flags =
+            MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
         return MHD_start_daemon(flags, 0, nullptr, nullptr, &access, &server,  //
-                                MHD_OPTION_LISTEN_SOCKET, listener,            //
                                 MHD_OPTION_CONNECTION_LIMIT, MOST_CONNECTIONS,
                                 MHD_OPTION_PER_IP_CONNECTION_LIMIT, CONNECTIONS_PER_ADDRESS,
                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
@@ -219,17 +228,35 @@ Server::Server(const Options& options)
       _deadlines(options.deadline) {
     const int listener = listenOn(options.host, options.port);
     if (listener >= 0) {
-        const sockaddr_storage address = addressOf(listener);
-        _port = portOf(address);
-        _daemon = Hooks::start(*this, listener, address.ss_family == AF_INET6);
+        _port = portOf(addressOf(listener));
+        _daemon = Hooks::start(*this);
         if (!_daemon) close(listener);
     }
     if (!_daemon) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
     }
+    const Doorway::Limits limits{.seats = MOST_CONNECTIONS,
+                                 .seatsPerAddress = CONNECTIONS_PER_ADDRESS,
+                                 .largestHead = LARGEST_HEAD,
+                                 .largestBody = LARGEST_REQUEST,
+                                 .grace = GRACE};
+    auto admit = [this](int socket, const sockaddr_storage& from, socklen_t size) {
+        // The library closes a socket that it cannot take, without a word to the deadlines.
+        if (MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&from), size) !=
+            MHD_YES) {
+            _deadlines.forget(socket);
+        }
+    };
+    try {
+        _doorway.emplace(listener, limits, _deadlines, admit, errorReply(Error::MALFORMED));
+    } catch (...) {
+        MHD_stop_daemon(_daemon);
+        throw;
+    }
 }
 
 Server::~Server() {
+    _doorway.reset();
     MHD_stop_daemon(_daemon);
 }
 

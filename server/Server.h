@@ -1,9 +1,11 @@
 #pragma once
 
 #include "server/ConnectionDeadlines.h"
+#include "server/Doorway.h"
 #include "server/Service.h"
 
 #include <chrono>
+#include <optional>
 
 struct MHD_Connection;
 struct MHD_Daemon;
@@ -12,9 +14,10 @@ namespace server {
 
 /// The service behind HTTP. It listens, on threads of its own, from construction to destruction.
 ///
-/// One thread waits on every connection at once, and hands a request to the service only when it
-/// has arrived whole, so a client that sends slowly holds nobody else up. Each connection carries
-/// one request, which must have come, and its reply gone, within the deadline.
+/// A doorway takes each connection in and waits, on a thread of its own, until its request has
+/// arrived whole; only then does the HTTP library's thread read it and hand it to the service. So a
+/// client that sends slowly, or not at all, holds nobody else up. Each connection carries one
+/// request, which must have come, and its reply gone, within the deadline.
 class Server {
 public:
     static constexpr int DEFAULT_PORT = 47613;
@@ -49,6 +52,7 @@ private:
     ConnectionDeadlines _deadlines;
     int _port = -1;
     MHD_Daemon* _daemon = nullptr;
+    std::optional<Doorway> _doorway;  ///< gone before the daemon, to which it hands connections
 };
 
 }  // namespace server

@@ -248,7 +248,8 @@ TEST_F(HostileClientTest, RefusesRequestsThatOneCouldReadTwoWays) {
         {"two lengths that disagree", post("m=7", "Content-Length: 30\r\n"), 400, R"("error":1)"},
         {"a field given twice alike", post("m=7&m=7"), 200, R"("error":1)"},
         {"a hundred headers", post("m=7", manyHeaders), 431, R"("error":1)"},
-        {"a header of 20 kB", post("m=7", "X-Long: " + std::string(20'000, 'a') + "\r\n"), 431, ""},
+        {"a header of 20 kB", post("m=7", "X-Long: " + std::string(20'000, 'a') + "\r\n"), 431,
+         R"("error":1)"},
         {"a body of 70 kB", post(std::string(70'000, 'm')), 413, R"("error":1)"},
     };
     for (const Case& fault : cases) {
@@ -258,6 +259,18 @@ TEST_F(HostileClientTest, RefusesRequestsThatOneCouldReadTwoWays) {
         EXPECT_EQ(statusOf(reply), fault.status) << fault.what;
         EXPECT_NE(reply.find(fault.error), std::string::npos) << fault.what << ": " << reply;
     }
+}
+
+TEST_F(HostileClientTest, WaitsForABodyThatComesLater) {
+    const std::string request = post("m=7&noCache=0.5");
+    const std::size_t headEnd = request.find("\r\n\r\n") + 4;
+    Peer player{PLAYER, host.port()};
+    player.send(request.substr(0, headEnd - 1));
+    std::this_thread::sleep_for(100ms);
+    player.send(request.substr(headEnd - 1, 4));
+    std::this_thread::sleep_for(100ms);
+    player.send(request.substr(headEnd + 3));
+    EXPECT_EQ(statusOf(player.receive()), 200);
 }
 
 TEST_F(HostileClientTest, AnswersTwoHundredPlayersAtOnce) {
@@ -272,6 +285,110 @@ TEST_F(HostileClientTest, AnswersTwoHundredPlayersAtOnce) {
     for (Peer& player : players)
         answered += statusOf(player.receive()) == 200 ? 1 : 0;
     EXPECT_EQ(answered, PLAYERS);
+}
+
+/// Exactly one answer, its status line first, and a body of the length that it states.
+::testing::AssertionResult isOneCleanAnswer(std::string_view reply) {
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    if (statusOf(reply) == 0 || headEnd == std::string_view::npos) {
+        return ::testing::AssertionFailure() << "no answer: " << reply.substr(0, 200);
+    }
+    const std::string_view body = reply.substr(headEnd + 4);
+    const std::string stated = fmt::format("Content-Length: {}\r\n", body.size());
+    if (reply.substr(0, headEnd + 2).find(stated) == std::string_view::npos ||
+        body.find("HTTP/1.") != std::string_view::npos || !body.starts_with(R"({"error":)")) {
+        return ::testing::AssertionFailure() << "not one clean answer: " << reply;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(HostileClientTest, AnswersALengthThatIsNoNumberWithOneCleanRefusal) {
+    for (const char* length : {"13,13", "+13", "-1", "99999999999999999999", "12345678901234567890",
+                               "", "0x0d", "13 13"}) {
+        Peer player{PLAYER, host.port()};
+        player.send(fmt::format("POST /djqyxw HTTP/1.1\r\nHost: tomb\r\n"
+                                "Content-Type: application/x-www-form-urlencoded\r\n"
+                                "Content-Length: {}\r\n\r\nm=7&noCache=1",
+                                length));
+        const std::string reply = player.receive();
+        EXPECT_EQ(statusOf(reply), 400) << length;
+        EXPECT_TRUE(isOneCleanAnswer(reply)) << length;
+    }
+}
+
+TEST_F(HostileClientTest, AnswersEveryHeadThatIsTooLong) {
+    // Around the limit of 16 kB for the request line and the headers, the blank line included.
+    for (std::size_t size = 16'384 - 500; size <= 16'384 + 300; size += 3) {
+        const std::string start = "POST /djqyxw HTTP/1.1\r\nHost: tomb\r\nX-Pad: ";
+        const std::string rest =
+            "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: 3\r\n\r\n";
+        const std::string head = start + std::string(size - start.size() - rest.size(), 'a') + rest;
+        Peer player{PLAYER, host.port()};
+        player.send(head + "m=7");
+        const std::string reply = player.receive();
+        ASSERT_EQ(statusOf(reply), size <= 16'384 ? 200 : 431) << "a head of " << size << " bytes";
+        ASSERT_TRUE(isOneCleanAnswer(reply)) << "a head of " << size << " bytes";
+    }
+}
+
+/// With the deadline that the server has in the field, so that holding a seat is worth it.
+class SeatTest : public testing::Test {
+protected:
+    support::TestServer host;
+};
+
+TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
+    // Sixteen addresses with 32 connections each, all the server takes, that send nothing or a
+    // head without its body, and come back as soon as they are cut.
+    constexpr int ADDRESSES = 16;
+    constexpr int PER_ADDRESS = 32;
+    constexpr auto GAME_PATIENCE = 5s;
+    std::vector<std::string> from;
+    std::vector<Peer> silent;
+    const std::string whole = post(std::string(100, 'm'));
+    const std::string head = whole.substr(0, whole.find("\r\n\r\n") + 4);
+    auto sit = [&](std::size_t i) {
+        Peer peer{from[i], host.port()};
+        if (i % 2 == 1) peer.send(head);
+        return peer;
+    };
+    for (std::size_t i = 0; i < ADDRESSES * PER_ADDRESS; ++i) {
+        from.push_back(fmt::format("127.0.2.{}", i % ADDRESSES + 1));
+        silent.push_back(sit(i));
+    }
+    std::atomic<bool> attacking = true;
+    std::atomic<int> cut = 0;
+    std::thread attacker{[&] {
+        while (attacking) {
+            for (std::size_t i = 0; i < silent.size(); ++i) {
+                if (!silent[i].hasEnded()) continue;
+                silent[i] = sit(i);
+                ++cut;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+    }};
+    // Players come one after another, as the seats have long been taken.
+    std::this_thread::sleep_for(500ms);
+    std::vector<std::thread> players;
+    std::vector<Clock::duration> waited(12, Clock::duration::max());
+    for (std::size_t i = 0; i < waited.size(); ++i) {
+        players.emplace_back([&, i] {
+            const auto start = Clock::now();
+            Peer player{fmt::format("127.0.3.{}", i + 1), host.port()};
+            player.send(post("m=7&noCache=0.5"));
+            if (statusOf(player.receive(GAME_PATIENCE)) == 200) waited[i] = Clock::now() - start;
+        });
+        std::this_thread::sleep_for(250ms);
+    }
+    for (std::thread& player : players)
+        player.join();
+    attacking = false;
+    attacker.join();
+
+    for (std::size_t i = 0; i < waited.size(); ++i) {
+        EXPECT_LT(waited[i], GAME_PATIENCE) << "player " << i << " was not answered in time";
+    }
 }
 
 }  // namespace
