@@ -1,10 +1,12 @@
 #include "server/Server.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -15,6 +17,15 @@ fs::path defaultDataDir() {
     if (data && *data) return fs::path{data} / "tombstep";
     const char* home = std::getenv("HOME");
     return fs::path{home ? home : "."} / ".local/share/tombstep";
+}
+
+/// The server holds a socket for each of 512 connections at the door and 512 being served, more
+/// than many systems allow a program by default.
+void allowEnoughFiles() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void serveUntilInterrupted(const server::Server::Options& options) {
@@ -51,6 +62,7 @@ int main(int argc, char** argv) try {
 
     options.dataDir = dataDir;
     options.settings = server::Settings::read(fs::path{appDir} / "init.kfg");
+    allowEnoughFiles();
     serveUntilInterrupted(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -334,6 +335,14 @@ TEST_F(HostileClientTest, AnswersEveryHeadThatIsTooLong) {
 /// With the deadline that the server has in the field, so that holding a seat is worth it.
 class SeatTest : public testing::Test {
 protected:
+    SeatTest() {
+        // The attack's sockets and the server's, in one program.
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+
     support::TestServer host;
 };
 
