@@ -94,11 +94,15 @@ void AlertMediator::showWhenFree() {
         title = "save_error";
         text = Localize::apply("info_save_error", true);
         break;
-    case Trouble::SaveUnreadable:
+    case Trouble::SaveUnreadable: {
         title = "save_unreadable";
-        // The name as it stands on the disk, not upper-cased.
-        text = replaced(Localize::apply("info_save_unreadable", true), "#FILE#", _shown.file);
+        const bool several = _shown.file.find('\n') != std::string::npos;
+        // The names as they stand on the disk, not upper-cased.
+        text = replaced(
+            Localize::apply(several ? "info_saves_unreadable" : "info_save_unreadable", true),
+            "#FILE#", _shown.file);
         break;
+    }
     case Trouble::LinkFailed:
         title = "link_error";
         text = Localize::apply("info_link_error", true);

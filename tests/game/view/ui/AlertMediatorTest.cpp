@@ -64,9 +64,11 @@ void watchCurtain(playtest::Game& game, const std::string& alert, int& hidden) {
     });
 }
 
-std::string unreadableText(const std::string& file) {
-    std::string text = Localize::apply("info_save_unreadable", true);
-    return text.replace(text.find("#FILE#"), 6, file);
+std::string unreadableText(const std::string& files) {
+    const bool several = files.find('\n') != std::string::npos;
+    std::string text =
+        Localize::apply(several ? "info_saves_unreadable" : "info_save_unreadable", true);
+    return text.replace(text.find("#FILE#"), 6, files);
 }
 
 TEST(SaveAlert, AnUnreadableSaveIsToldOnTheStartScreenNamingWhereItIsKept) {
