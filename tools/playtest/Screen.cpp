@@ -38,9 +38,17 @@ void visitOnStage(const std::function<bool(DisplayObject&)>& wanted,
     });
 }
 
+/// Whether something of the classic display list, which is drawn over the layer, lies there.
+bool coveredByClassicList(const display::Layer& layer, Point centre) {
+    display::Stage& classic = display::classicStage();
+    const DisplayObject* over = classic.hitTest(centre);
+    return over && over != &classic && !layer.topTakes(centre);
+}
+
 bool isReachable(const DisplayObject& object, Point centre) {
-    display::Stage& stage = display::Layer::current()->stage();
-    if (!stage.touchable()) return false;
+    const display::Layer& layer = *display::Layer::current();
+    display::Stage& stage = layer.stage();
+    if (!stage.touchable() || coveredByClassicList(layer, centre)) return false;
     const DisplayObject* control = stage.hitTest(centre);
     while (control && control->onTouch.size() == 0)
         control = control->parent();

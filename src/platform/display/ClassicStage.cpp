@@ -1,3 +1,4 @@
+#include "platform/display/Layer.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/PerRun.h"
 
@@ -23,7 +24,7 @@ public:
 private:
     void point(const runtime::PointerEvent& event) {
         const Point at = event.position;
-        const Ref<DisplayObject> under = stage->hitTest(at);
+        const Ref<DisplayObject> under = hitUnder(at);
         stage->deliverTouch(event, under);
         if (!event.primary) return;
 
@@ -41,7 +42,14 @@ private:
 
     void turnWheel(int lines) {
         const Point at = runtime::stage().pointer();
-        bubble({Type::Wheel, at, stage->hitTest(at), lines});
+        bubble({Type::Wheel, at, hitUnder(at), lines});
+    }
+
+    /// Nothing, where the GPU 2D layer's top, drawn above this list, takes the touch: then not
+    /// even the stage hears of it.
+    DisplayObject* hitUnder(Point at) const {
+        const Layer* layer = Layer::current();
+        return layer && layer->topTakes(at) ? nullptr : stage->hitTest(at);
     }
 
     static void bubble(const MouseEvent& event) {

@@ -115,6 +115,7 @@ protected:
     virtual void paint(Painter& painter, const PaintState& state);
 
 private:
+    friend class Layer;
     friend class Painter;
     friend class Sprite;
     friend class Stage;

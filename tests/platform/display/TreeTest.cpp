@@ -1,5 +1,6 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "support/Screen2D.h"
 
 #include <gmock/gmock.h>
@@ -114,6 +115,41 @@ TEST(DisplayInput, TheClassicClickComesFirstAndOnlyForAReleaseOnWhatWasPressed) 
     screen.touch(Phase::Began, {5, 5});
     screen.touch(Phase::Ended, {100, 100});
     EXPECT_THAT(heard, ElementsAre("click", "layer", "outside", "layer"));
+}
+
+TEST(DisplayInput, TheLayersTopIsDrawnOverTheClassicListAndKeepsItFromTheTouchesItTakes) {
+    Screen2D screen;
+    std::vector<std::string> heard;
+    classicStage().addChild(make<Quad>(320, 240, 0xFF0000));
+    classicStage().onMouse.add([&](const MouseEvent& event) {
+        if (event.type == MouseEvent::Type::Down) heard.emplace_back("classic down");
+        if (event.type == MouseEvent::Type::Click) heard.emplace_back("classic click");
+    });
+    screen.add<Quad>(320, 240, 0x0000FF);
+    const auto top = screen.add<Sprite>();
+    const auto box = make<Quad>(100, 100, 0x00FF00);
+    box->setPosition(10, 10);
+    top->addChild(box);
+    box->onTouch.add([&](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::Ended) heard.emplace_back("top");
+    });
+    screen.layer->setTop(top);
+
+    screen.runtime.step();
+    const auto shot = screen.shot();
+    EXPECT_EQ(boxOf(*shot, 0x00FF00), (Rect{10, 10, 100, 100}));
+    EXPECT_PRED2(looksLike, shot->getPixel(200, 200), 0xFF0000) << "the rest of the layer below";
+
+    screen.tap({50, 50});
+    screen.tap({200, 200});
+    box->setTouchable(false);
+    screen.tap({50, 50});
+    EXPECT_THAT(heard, ElementsAre("top", "classic down", "classic click", "classic down",
+                                   "classic click"));
+
+    top->removeFromParent();
+    screen.runtime.step();
+    EXPECT_PRED2(looksLike, screen.shot()->getPixel(50, 50), 0xFF0000) << "drawn once, if at all";
 }
 
 TEST(DisplayInput, ADraggedSpriteKeepsItsGripAndItsLimits) {

@@ -5,6 +5,7 @@
 #include "game/view/canvas/component/FogOverlay.h"
 #include "game/view/canvas/component/Scene2D.h"
 #include "game/view/ui/Fader.h"
+#include "ostrelui3d/element/Element.h"
 #include "platform/display/Layer.h"
 #include "platform/gpu/Texture.h"
 #include "platform/runtime/PerRun.h"
@@ -49,6 +50,7 @@ CanvasMediator* CanvasMediator::instance() {
 
 void CanvasMediator::init2D() {
     _scene2D->init();
+    _layer2D->setTop(_scene2D->alertLayer());
     _layer2D->warm();
     quadShowing(make<gpu::Texture>(2, 2, nullptr))->upload();  // or the first pause would stall
     _fogOverlay = make<FogOverlay>();

@@ -1,5 +1,8 @@
 #include "game/view/ui/AlertPanel.h"
 
+#include "game/Globals.h"
+#include "game/view/canvas/component/Scene2D.h"
+
 namespace game {
 
 namespace {
@@ -39,6 +42,10 @@ void AlertPanel::onInit() {
     _infoText->setFontSize(ui::sizeForWords(_info, 0.95 * width, INFO_SIZE, INFO_SIZE * 2 / 3));
     _infoText->setText(std::move(_info));
     _content->validate();
+}
+
+void AlertPanel::open() {
+    Globals::scene2D()->alertLayer()->addChild(this);
 }
 
 Ref<ui::Button> AlertPanel::makeAnswer(std::string text, bool result) {

@@ -11,6 +11,8 @@ public:
     AlertPanel(std::string title, std::string info, std::string okButton,
                std::string cancelButton = {}, bool hasCloseButton = true);
     void dispose() override;
+    /// Above every panel and screen, whichever opens later.
+    void open() override;
 
     /// True for OK, before the panel starts to close. The close button gives no result.
     Signal<bool> onResult;

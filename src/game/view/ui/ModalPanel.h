@@ -17,7 +17,7 @@ public:
     DisplayObject* hitTest(Point local) override;
 
     /// Adds it to the UI layer, which owns it from then on.
-    void open();
+    virtual void open();
 
 protected:
     /// `contentArea` is in shares of the picture.

@@ -20,6 +20,7 @@ void Scene2D::init() {
     _helpTextLayer = make<ostrelui3d::Element>();
     _uiLayer = make<ostrelui3d::Element>();
     _debugLayer = make<display::Sprite>();
+    _alertLayer = make<ostrelui3d::Element>();
 
     addChild(_fogLayer);
     addChild(_touchControlArea);
@@ -27,6 +28,7 @@ void Scene2D::init() {
     addChild(_helpTextLayer);
     addChild(_uiLayer);
     addChild(_debugLayer);
+    addChild(_alertLayer);
 }
 
 void Scene2D::shakeUI(double strength, int repeatCount) {

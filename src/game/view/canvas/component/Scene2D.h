@@ -23,6 +23,9 @@ public:
     /// The HUD, the panels and every screen's interface.
     ostrelui3d::Element* uiLayer() const { return _uiLayer; }
     display::Sprite* debugLayer() const { return _debugLayer; }
+    /// The alerts. Drawn above everything, the classic display list too, and the first to hear a
+    /// touch, whatever opened before or after them. It does not shake with the UI layer.
+    ostrelui3d::Element* alertLayer() const { return _alertLayer; }
 
     /// Jolts the UI layer so many times, by up to `strength` pixels. A running shake starts over.
     void shakeUI(double strength = 8, int repeatCount = 10);
@@ -39,6 +42,7 @@ private:
     Ref<ostrelui3d::Element> _helpTextLayer;
     Ref<ostrelui3d::Element> _uiLayer;
     Ref<display::Sprite> _debugLayer;
+    Ref<ostrelui3d::Element> _alertLayer;
 };
 
 }  // namespace game
