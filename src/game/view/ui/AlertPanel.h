@@ -20,10 +20,15 @@ public:
 private:
     void onInit() override;
     Ref<ui::Button> makeAnswer(std::string text, bool result);
+    /// To the largest size below `tooLarge` that leaves the buttons on the tablet and clear of the
+    /// message's last line.
+    void shrinkInfo(int tooLarge);
+    bool infoFits() const;
 
     std::string _heading;  // given to `_title` once its size is known
     std::string _info;
     Ref<ui::Text> _infoText;
+    Ref<ui::Element> _answers;
 };
 
 }  // namespace game

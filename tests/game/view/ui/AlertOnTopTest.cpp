@@ -1,6 +1,8 @@
-// An alert stands above whatever else is open.
+// An alert stands above whatever else is open, and its message fits on its tablet.
 #include "game/Globals.h"
+#include "game/Notification.h"
 #include "game/model/LocalStorageProxy.h"
+#include "game/model/Localize.h"
 #include "game/modules/game/ui/death/DeathPanel.h"
 #include "game/modules/game/ui/summary/SummaryPanel.h"
 #include "game/modules/map/ui/CreditsPanel.h"
@@ -120,6 +122,88 @@ TEST(AlertOnTop, AboveTheCreditsWhichStayForTheNextTap) {
         game.tap("options_credits");
         EXPECT_TRUE(creditsAreOpen()) << "the map answers again";
         game.tap(Point{5, 5});
+    }
+}
+
+struct Window {
+    int width, height;
+};
+
+/// A message runs from the title to a clearance above the OK, which stands on the tablet.
+void expectFits(AlertPanel& alert, const std::string& message) {
+    const auto images = shown<display::Image>(alert);
+    const auto picture = std::ranges::find_if(images, [](const display::Image* image) {
+        return image->texture() && image->texture()->name() == "alert_panel";
+    });
+    ASSERT_NE(picture, images.end());
+    const Rect frame = (*picture)->bounds(nullptr);
+    // The stone tablet of alert_panel.svg ends 854 pixels down its 960; the plinth follows.
+    const double tablet = frame.y + frame.height * 854 / 960;
+
+    const auto texts = shown<ostrelui3d::Text>(alert);
+    const auto info = std::ranges::find(texts, message, &ostrelui3d::Text::text);
+    ASSERT_NE(info, texts.end());
+    const Rect read = (*info)->bounds(nullptr);
+    const auto buttons = shown<ostrelui3d::Button>(alert);
+    ASSERT_EQ(buttons.size(), 1U);
+    const Rect ok = buttons[0]->bounds(nullptr);
+
+    EXPECT_LT(read.bottom(), ok.y) << "the last line stays clear of the button";
+    EXPECT_LE(ok.bottom(), tablet) << "the button stands on the tablet";
+    EXPECT_GE(read.x, frame.x);
+    EXPECT_LE(read.right(), frame.right());
+}
+
+std::string withFiles(std::string_view key, const std::string& files) {
+    std::string text = Localize::apply(key, true);
+    return text.replace(text.find("#FILE#"), 6, files);
+}
+
+TEST(AlertFit, EveryMessageFitsItsTabletAtEveryWindowSizeInBothLanguages) {
+    const std::string progress{LocalStorageProxy::TYPE_PLAYER_STATS};
+    const std::string reports{LocalStorageProxy::TYPE_PAYMENT};
+    for (const Window window : {Window{1024, 768}, Window{1280, 720}, Window{1920, 1080}}) {
+        for (const std::string language : {"en", "de"}) {
+            SCOPED_TRACE(fmt::format("{}x{} {}", window.width, window.height, language));
+            auto options = runtime::Options::forTests();
+            options.width = window.width;
+            options.height = window.height;
+            options.facts->language = language;
+            playtest::Game game{options};
+            game.awaitStartScreen();
+
+            // Kept aside, or left where they were when even that failed; one or both.
+            const std::vector<std::vector<std::string>> unreadable = {
+                {progress + ".unreadable-1"},
+                {progress + ".unreadable-1", reports + ".unreadable-1"},
+                {progress, reports}};
+            for (const auto& files : unreadable) {
+                for (const std::string& file : files)
+                    framework::Core::getInstance()->sendNotification(Notification::SAVE_UNREADABLE,
+                                                                     std::string_view(file));
+                const std::string names = fmt::format("{}", fmt::join(files, "\n"));
+                const std::string message = withFiles(
+                    files.size() > 1 ? "info_saves_unreadable" : "info_save_unreadable", names);
+                game.waitFor("the alert", [&] { return game.shows(message); }, 3);
+                game.wait(1);
+                SCOPED_TRACE(names);
+                expectFits(*shown<AlertPanel>(*Globals::scene2D()).at(0), message);
+                game.tap("ok");
+                game.wait(1);
+            }
+
+            for (const char* key :
+                 {"info_save_error", "info_reports_full_error", "info_payment_error",
+                  "info_purchase_error", "info_shop_error", "info_link_error"}) {
+                SCOPED_TRACE(key);
+                const std::string message = Localize::apply(key, true);
+                make<AlertPanel>("ERROR", message, "OK", "", false)->open();
+                game.wait(1);
+                expectFits(*shown<AlertPanel>(*Globals::scene2D()).at(0), message);
+                game.tap("OK");
+                game.wait(1);
+            }
+        }
     }
 }
 
