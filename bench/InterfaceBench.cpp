@@ -37,7 +37,7 @@ void HudFrame(benchmark::State& state) {
     Level level{"S w .", "", "powerups: torch=1 camouflage=1 mummy=1 scarab=1 hourglass=1",
                 inWindow()};
     level.walk({{1, 0}});
-    level.play().pause();
+    level.play().hold(&level);
     timeFrames(state, level);
     const int with = gpu::context().stats().draws;
     game::HUDMediator::instance()->layer()->setVisible(false);

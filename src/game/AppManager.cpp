@@ -28,10 +28,7 @@ void AppManager::setPauseControls(Callback pause, Callback resume) {
 void AppManager::toBackground() {
     const bool buying = Globals::purchaseActive();
     if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->stop();
-    if (_pause && !Globals::isPaused()) {
-        _ownsPause = true;
-        _pause();
-    }
+    if (_pause) _pause();
     if (!buying) {
         audio::setGlobalVolume(0);
         DuvantaPayment::savePendingRequests();
@@ -43,7 +40,7 @@ void AppManager::toBackground() {
 void AppManager::toForeground() {
     const bool buying = Globals::purchaseActive();
     if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->start();
-    if (std::exchange(_ownsPause, false) && Globals::isPaused()) _resume();
+    if (_resume) _resume();
     if (!buying) {
         audio::setGlobalVolume(1);
         DuvantaPayment::loadPendingRequests();

@@ -12,8 +12,10 @@ public:
 
     AppManager();
 
-    /// What freezes and thaws everything that moves. Until the level module has handed these over,
-    /// at the end of start-up, there is nothing to freeze.
+    /// What holds everything that moves still for the background, and lets go. Others may hold it
+    /// too, such as a panel or an alert, and it moves again only when they have let go as well.
+    /// Until the level module has handed these over, at the end of start-up, there is nothing to
+    /// hold.
     void setPauseControls(Callback pause, Callback resume);
 
 private:
@@ -23,7 +25,6 @@ private:
 
     Callback _pause;
     Callback _resume;
-    bool _ownsPause = false;  // a panel's pause outlasts a trip to the background
     int _contextCount = 0;
 };
 

@@ -41,14 +41,6 @@ TEST_F(Backgrounding, PausesSlowsDownAndIsSilentExceptDuringAPurchase) {
     }
 }
 
-TEST_F(Backgrounding, LeavesAPanelItsPause) {
-    finishStartUp();
-    Globals::setIsPaused(true);
-    runtime.setActive(false);
-    runtime.setActive(true);
-    EXPECT_TRUE(Globals::isPaused());
-}
-
 TEST_F(Backgrounding, StaysSlowWhileTheStartUpGoesOnBehindIt) {
     runtime.setActive(false);
     Globals::setRenderFeatures(std::vector<RenderPreset>{{{}, {.fps = 30}}});

@@ -127,8 +127,10 @@ void StartupCommand::addModules() {
     modules->addModule(make<MapModule>());
     const auto play = make<GameModule>();
     modules->addModule(play);
-    _appManager->setPauseControls({play, [] { GameModule::instance()->pause(); }},
-                                  {play, &GameModule::resume});
+    const AppManager* background = _appManager.get();
+    _appManager->setPauseControls(
+        {play, [background] { GameModule::instance()->hold(background); }},
+        {play, [background] { GameModule::instance()->release(background); }});
     modules->addModule(make<ExtroModule>());
 }
 

@@ -186,7 +186,8 @@ void GameModule::startCountdown() {
 
 void GameModule::resetLevel() {
     if (_phase != Phase::Playing && _phase != Phase::Ended) return;
-    resume();
+    // Shows the board again after a death panel's still picture, unless someone holds it still.
+    if (_holders.empty()) thaw();
     tween::killDelayedCallsOf(this);
     tween::killTweensOf(this);
     disposeExitEffect();
@@ -232,7 +233,7 @@ void GameModule::deactivate() {
     disposeOf(_levelProxy);
     Globals::scene3D()->freeMemory();
     framework::SoundFX::clearPool();
-    Globals::thread()->start();
+    if (_holders.empty()) Globals::thread()->start();
 }
 
 void GameModule::disposeGameObjects() {
@@ -257,8 +258,18 @@ void GameModule::clearScene() {
     ostrelui3d::Ostrel2DUI::clearAtlas();
 }
 
-void GameModule::pause(bool showStill) {
-    CanvasMediator::instance()->pause(showStill);
+void GameModule::hold(const void* holder) {
+    if (ArrayUtilities::contains(_holders, holder)) return;
+    _holders.push_back(holder);
+    if (_holders.size() == 1) freeze();
+}
+
+void GameModule::release(const void* holder) {
+    if (std::erase(_holders, holder) > 0 && _holders.empty()) thaw();
+}
+
+void GameModule::freeze() {
+    CanvasMediator::instance()->pause();
     Globals::thread()->pause();
     Globals::setIsPaused(true);
     _pausedTimeline = tween::gatherAll();
@@ -266,7 +277,7 @@ void GameModule::pause(bool showStill) {
     syncCountdownPause();
 }
 
-void GameModule::resume() {
+void GameModule::thaw() {
     CanvasMediator::instance()->resume();
     Globals::thread()->start();
     Globals::setIsPaused(false);

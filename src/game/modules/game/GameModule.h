@@ -52,9 +52,13 @@ public:
     void activate(LevelProxy* data) override;
     void deactivate() override;
 
-    /// Freezes canvas, run list, tweens and countdown, on whatever screen. Pauses do not nest.
-    void pause(bool showStill = true);
-    void resume();
+    /// Freezes canvas, run list, tweens and countdown, on whatever screen, until everyone who holds
+    /// it has let go. Each holder holds at most once, so the background, a panel and an alert may
+    /// come and go in any order; any address of their own names them. Tweens and delayed calls
+    /// made while it is held run.
+    void hold(const void* holder);
+    /// Letting go of what one does not hold does nothing.
+    void release(const void* holder);
 
     /// Starts the running level again where it stands, without building it anew.
     void resetLevel();
@@ -111,6 +115,9 @@ private:
     /// The numbers are those of the death panels.
     enum class DeathReason { TimeOver = 1, Killed = 2 };
 
+    void freeze();
+    void thaw();
+
     void createLevel();
     void onBoardComplete();
     void onBuildError(const std::string& cause);
@@ -165,6 +172,7 @@ private:
     bool _hourglassRunning = false;
     int _startPlayTime = 0;
     Ref<tween::Timeline> _pausedTimeline;
+    std::vector<const void*> _holders;
 
     int _fogColorR = 0;
     int _fogColorG = 0;

@@ -4,7 +4,6 @@
 #include "game/Notification.h"
 #include "game/model/Localize.h"
 #include "game/modules/ModuleManager.h"
-#include "game/modules/game/GameModule.h"
 #include "game/view/canvas/component/Scene2D.h"
 #include "game/view/ui/AlertPanel.h"
 #include "game/view/ui/Fader.h"
@@ -28,13 +27,6 @@ bool screenIsReady() {
     const Scene2D* scene = Globals::scene2D();
     const ModuleManager* modules = ModuleManager::instance();
     return scene && scene->uiLayer() && modules && modules->currentModule() && !Fader::isOnStage();
-}
-
-bool levelIsRunning() {
-    const GameModule* play = GameModule::instance();
-    const ModuleManager* modules = ModuleManager::instance();
-    return play && play->isPlaying() && !Globals::isPaused() &&
-           modules->currentModule() == static_cast<const IModule*>(play);
 }
 
 }  // namespace
@@ -108,18 +100,10 @@ void AlertMediator::showWhenFree() {
         text = Localize::apply("info_link_error", true);
         break;
     }
-    _pausedLevel = levelIsRunning();
-    if (_pausedLevel) GameModule::instance()->pause();
     const auto panel = make<AlertPanel>(Localize::apply(title, true), std::move(text),
                                         Localize::apply("ok", true), "", false);
-    panel->onCancel.once({this, &AlertMediator::onClosed});
     _open = panel;
     panel->open();
-}
-
-void AlertMediator::onClosed() {
-    if (std::exchange(_pausedLevel, false) && GameModule::instance())
-        GameModule::instance()->resume();
 }
 
 }  // namespace game

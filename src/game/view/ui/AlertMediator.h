@@ -32,13 +32,11 @@ private:
     void tell(Notice notice);
     /// Every frame while notices wait, also while the game is paused.
     void showWhenFree();
-    void onClosed();
     bool isShowing() const;
 
     std::deque<Notice> _waiting;
     Notice _shown{};
     Weak<AlertPanel> _open;
-    bool _pausedLevel = false;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/view/ui/AlertPanel.h"
 
 #include "game/Globals.h"
+#include "game/modules/game/GameModule.h"
 #include "game/view/canvas/component/Scene2D.h"
 
 namespace game {
@@ -14,6 +15,12 @@ constexpr int SMALLEST_INFO_SIZE = INFO_SIZE / 2;
 constexpr double TABLET_BOTTOM = 854.0 / 960;
 /// Between the message and the buttons, and below the buttons, in shares of the picture's height.
 constexpr double CLEARANCE = 0.02;
+
+/// Not under the curtain: were the curtain held halfway, it might hide the alert.
+bool levelIsShown() {
+    const GameModule* play = GameModule::instance();
+    return play && play->isPlaying() && !Fader::isOnStage();
+}
 
 }  // namespace
 
@@ -35,6 +42,7 @@ AlertPanel::AlertPanel(std::string title, std::string info, std::string okButton
 }
 
 void AlertPanel::dispose() {
+    releaseLevel();
     onResult.dispose();
     BasePanel::dispose();
 }
@@ -79,7 +87,16 @@ bool AlertPanel::infoFits() const {
 }
 
 void AlertPanel::open() {
+    if (levelIsShown()) {
+        GameModule::instance()->hold(this);
+        // The next screen is not ours to hold: it would wait behind the curtain for an OK.
+        _subscriptions.add(Notification::MODULE_DEACTIVATED, {this, &AlertPanel::releaseLevel});
+    }
     Globals::scene2D()->alertLayer()->addChild(this);
+}
+
+void AlertPanel::releaseLevel() {
+    if (GameModule::instance()) GameModule::instance()->release(this);
 }
 
 Ref<ui::Button> AlertPanel::makeAnswer(std::string text, bool result) {

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A message with an OK button, and perhaps one to cancel.
+/// A message with an OK button, and perhaps one to cancel. Opened over a level, it holds the level
+/// still until it has closed, or until the level is left under it.
 class AlertPanel final : public BasePanel {
 public:
     /// The texts are shown as they stand. Without a `cancelButton` there is only OK.
@@ -24,6 +25,7 @@ private:
     /// message's last line.
     void shrinkInfo(int tooLarge);
     bool infoFits() const;
+    void releaseLevel();
 
     std::string _heading;  // given to `_title` once its size is known
     std::string _info;

@@ -126,9 +126,9 @@ TEST(Countdown, ObeysModifiersAndAnHourglassThatOutlastsAPause) {
 
     Core::getInstance()->sendNotification(Notification::PAUSE_GAME_TIMER, true);
     const double left = play.timer()->currentTime();
-    play.pause();
+    play.hold(&level);
     level.wait(1);
-    play.resume();
+    play.release(&level);
     level.wait(2);
     EXPECT_EQ(play.timer()->currentTime(), left);
     Core::getInstance()->sendNotification(Notification::PAUSE_GAME_TIMER, false);
@@ -147,24 +147,54 @@ TEST(Pause, HoldsTheFigureAndTheCountdown) {
     Level level{"S . . . . ."};
     Stick stick{level};
     stick.hold(90, 0.3);
-    level.play().pause();
+    level.play().hold(&level);
     const Vec3 position = level.player().component()->position();
     const double left = level.play().timer()->currentTime();
     stick.hold(90, 2);
     EXPECT_EQ(level.player().component()->position(), position);
     EXPECT_EQ(level.play().timer()->currentTime(), left);
-    level.play().resume();
+    level.play().release(&level);
     stick.hold(90, 0.3);
     EXPECT_GT(level.player().component()->x(), position.x + 1);
 }
 
+TEST(Pause, LastsUntilEveryoneWhoHoldsItHasLetGo) {
+    Level level{"S . . . . ."};
+    GameModule& play = level.play();
+    const int panel = 0, alert = 0;
+    play.hold(&panel);
+    play.hold(&alert);
+    play.hold(&panel);
+    const double left = play.timer()->currentTime();
+    play.release(&panel);
+    level.wait(1);
+    EXPECT_TRUE(Globals::isPaused()) << "one letting go twice does not let go for the other";
+    play.release(&panel);
+    EXPECT_EQ(play.timer()->currentTime(), left);
+    EXPECT_FALSE(level.walk({{2, 0}}));
+
+    play.release(&alert);
+    EXPECT_FALSE(Globals::isPaused());
+    play.release(&alert);
+    EXPECT_TRUE(level.walk({{2, 0}}));
+    EXPECT_LT(play.timer()->currentTime(), left);
+
+    play.hold(&alert);
+    play.resetLevel();
+    level.wait(1);
+    EXPECT_TRUE(Globals::isPaused()) << "a fresh start does not let go for anyone";
+    EXPECT_EQ(level.cell().x, 0);
+    play.release(&alert);
+    EXPECT_TRUE(level.walk({{1, 0}}));
+}
+
 TEST(Pause, SparesWhoStandsOnRisenSpikesUntilItEnds) {
     Level level{"S x", "x spikes activated outDuration=99"};
-    level.play().pause();
+    level.play().hold(&level);
     level.player().setPos(1, 0);
     level.wait(1);
     EXPECT_FALSE(level.player().isDead());
-    level.play().resume();
+    level.play().release(&level);
     level.step();
     EXPECT_TRUE(level.player().isDead());
 }

@@ -202,7 +202,7 @@ TEST(Hud, AButtonComesToRestAfterOverlappingBounces) {
 TEST(Hud, AddsAtMostFifteenDraws) {
     Level level{"S w .", "", ALL_POWER_UPS};
     level.walk({{1, 0}});
-    level.play().pause();
+    level.play().hold(&level);
     level.wait(0.1);
     const int with = gpu::context().stats().draws;
     HUDMediator::instance()->layer()->setVisible(false);

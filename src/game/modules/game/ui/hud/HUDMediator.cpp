@@ -76,9 +76,9 @@ HUDMediator* HUDMediator::instance() {
 
 void HUDMediator::dispose() {
     if (*theHud == this) theHud->reset();
-    runtime::stage().onActivate.removeAllOf(this);
     Fader::instance()->onFadedIn.removeAllOf(this);
     if (const auto panel = _openPanel.lock()) panel->dispose();
+    GameModule::instance()->release(this);
     // Buttons that the level does not allow are on no layer.
     for (const auto& [type, button] : _powerUps)
         button->dispose();
@@ -183,7 +183,7 @@ void HUDMediator::applyMarker(std::string_view id) {
 void HUDMediator::showPausePanel() {
     if (Globals::isPaused()) return;
     PlayerInfoProxy::instance()->save();
-    GameModule::instance()->pause();
+    GameModule::instance()->hold(this);
     const auto panel = make<PausePanel>();
     showPanel(*panel);
     panel->onCancel.once([] { logEvent("resumeGame"); });
@@ -194,7 +194,7 @@ void HUDMediator::showPausePanel() {
 
 void HUDMediator::showInfoPanel() {
     if (Globals::isPaused()) return;
-    GameModule::instance()->pause();
+    GameModule::instance()->hold(this);
     showPanel(*make<InfoPanel>());
 }
 
@@ -206,10 +206,8 @@ void HUDMediator::showPanel(BasePanel& panel) {
 }
 
 void HUDMediator::resumePlay() {
-    // The player may have left the window while the panel slid away.
-    if (!runtime::stage().isActive())
-        return runtime::stage().onActivate.once({this, &HUDMediator::resumePlay});
-    GameModule::instance()->resume();
+    // Should the player have left the window while the panel slid away, the background holds it.
+    GameModule::instance()->release(this);
     _layer->setTouchable(true);
 }
 
@@ -220,7 +218,7 @@ void HUDMediator::giveUp(bool replay) {
 
 void HUDMediator::leaveLevel(bool replay) {
     PlayerInfoProxy::instance()->addLife(-1);
-    GameModule::instance()->resume();
+    GameModule::instance()->release(this);
     if (const auto panel = _openPanel.lock()) panel->dispose();
     if (replay) {
         logEvent("replayLevel", {{"level", _level->index + 1}, {"id", _level->currentLevel()->id}});

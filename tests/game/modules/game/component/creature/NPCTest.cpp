@@ -32,10 +32,10 @@ TEST(NPC, ActsAtOnceOnADeadlineThatPassedDuringAPause) {
     level.walk({{0, 1}});
     level.awaitState("waitBeforePursuit");
     level.step();
-    level.play().pause();
+    level.play().hold(&level);
     level.wait(3);
     EXPECT_EQ(level.creature()->stateName(), "waitBeforePursuit");
-    level.play().resume();
+    level.play().release(&level);
     level.step();
     EXPECT_EQ(level.creature()->stateName(), "pursue");
 }

@@ -1,0 +1,229 @@
+// An alert in a level holds it still until its OK, whatever else pauses and resumes it meanwhile.
+#include "framework/mvc/core/Core.h"
+#include "game/Globals.h"
+#include "game/Notification.h"
+#include "game/controller/PaymentServerErrorCommand.h"
+#include "game/model/LocalStorageProxy.h"
+#include "game/model/PlayerInfoProxy.h"
+#include "game/modules/game/ui/death/Death1Panel.h"
+#include "platform/runtime/Files.h"
+#include "support/Interface.h"
+#include "support/Level.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using support::Level;
+
+/// A level of ten seconds whose saves can be made to fail while it runs.
+class FailingLevel {
+public:
+    FailingLevel() : _folder(makeFolder()), level{"S . . . . .", "", "time: 0:10", options()} {}
+    FailingLevel(const FailingLevel&) = delete;
+    ~FailingLevel() { fs::remove_all(_folder); }
+
+    /// A folder stands where the progression's new file would go.
+    void failSaves() const { fs::create_directory(save().string() + ".tmp"); }
+    void saveNow() const { PlayerInfoProxy::instance()->save(); }
+
+    bool alertShows() const { return level.shows("info_save_error"); }
+    void awaitAlert() {
+        level.waitFor("the alert", [this] { return alertShows(); }, 2);
+    }
+    double timeLeft() const { return level.play().timer()->currentTime(); }
+    void tripToTheBackground() {
+        level.runtime().setActive(false);
+        level.wait(3);
+        level.runtime().setActive(true);
+        level.step();
+    }
+
+private:
+    static fs::path makeFolder() {
+        std::string name = fs::temp_directory_path() / "tombstep-hold-XXXXXX";
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
+        return name;
+    }
+    runtime::Options options() const {
+        auto options = runtime::Options::forTests();
+        options.dataDir = _folder;
+        return options;
+    }
+    fs::path save() const { return _folder / LocalStorageProxy::TYPE_PLAYER_STATS; }
+
+    fs::path _folder;
+
+public:
+    Level level;  // after the folder that it plays in
+};
+
+/// Longer than the whole level: had the clock run, the sand would be out and a life lost.
+void expectStandingStill(FailingLevel& on) {
+    const double left = on.timeLeft();
+    const int lifes = support::progression().lifes;
+    on.level.wait(12);
+    EXPECT_EQ(on.timeLeft(), left);
+    EXPECT_FALSE(on.level.walk({{3, 0}})) << "the figure does not steer";
+    EXPECT_EQ(on.level.cell().x, 0);
+    EXPECT_TRUE(on.level.play().isPlaying());
+    EXPECT_EQ(support::progression().lifes, lifes);
+    EXPECT_THAT(support::shown<Death1Panel>(), testing::IsEmpty());
+}
+
+void expectRunning(FailingLevel& on) {
+    const double left = on.timeLeft();
+    on.level.wait(2);
+    EXPECT_NEAR(on.timeLeft(), left - 2, 0.6);
+    EXPECT_TRUE(on.level.walk({{3, 0}}));
+    EXPECT_FALSE(Globals::isPaused());
+}
+
+/// A case that fails, say with an OK that a death panel covers, leaves the next ones to run.
+void eachOnItsOwn(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << error.what();
+    }
+}
+
+TEST(AlertHold, TheLevelStandsStillFromTheAlertToItsOKWhateverElsePausesAndResumes) {
+    struct Meanwhile {
+        const char* name;
+        std::function<void(FailingLevel&)> bringAlert;
+        std::function<void(FailingLevel&)> underIt;
+    };
+    const auto failNow = [](FailingLevel& on) {
+        on.failSaves();
+        on.saveNow();
+        on.awaitAlert();
+    };
+    const Meanwhile cases[] = {
+        {"nothing", failNow, [](FailingLevel&) {}},
+        {"a trip to the background", failNow, [](FailingLevel& on) { on.tripToTheBackground(); }},
+        {"the save on the way to the background fails",
+         [](FailingLevel& on) {
+             on.failSaves();
+             on.level.runtime().setActive(false);
+             on.awaitAlert();
+             on.level.wait(3);
+             on.level.runtime().setActive(true);
+             on.level.step();
+         },
+         [](FailingLevel&) {}},
+        {"the pause panel closing as it comes",
+         [](FailingLevel& on) {
+             on.level.tap("powerup_pause");
+             on.level.wait(1);
+             on.level.tap("resume_game");
+             on.failSaves();
+             on.saveNow();
+             on.awaitAlert();
+             on.level.wait(1);
+             ASSERT_FALSE(on.level.shows("resume_game"));
+         },
+         [](FailingLevel& on) { on.tripToTheBackground(); }},
+        {"the hourglass stopping and starting the countdown", failNow,
+         [](FailingLevel& on) {
+             on.level.play().sendNotification(Notification::PAUSE_GAME_TIMER, true);
+             on.level.play().sendNotification(Notification::PAUSE_GAME_TIMER, false);
+         }},
+        {"a second alert over it, closed first", failNow,
+         [](FailingLevel& on) {
+             framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+             on.level.wait(1);
+             ASSERT_TRUE(on.level.shows("info_payment_error"));
+             on.level.tap("ok");
+             on.level.wait(1);
+             ASSERT_FALSE(on.level.shows("info_payment_error"));
+         }},
+    };
+    for (const Meanwhile& meanwhile : cases) {
+        SCOPED_TRACE(meanwhile.name);
+        eachOnItsOwn([&] {
+            FailingLevel on;
+            on.level.wait(1);
+            meanwhile.bringAlert(on);
+            ASSERT_TRUE(on.alertShows());
+            meanwhile.underIt(on);
+            expectStandingStill(on);
+            ASSERT_TRUE(on.alertShows());
+            on.level.tap("ok");
+            on.level.wait(1);
+            EXPECT_FALSE(on.alertShows());
+            expectRunning(on);
+        });
+    }
+}
+
+TEST(AlertHold, AtOKWhatElseHoldsTheLevelGoesOnHoldingIt) {
+    struct Other {
+        const char* name;
+        std::function<void(FailingLevel&)> hold;
+        std::function<void(FailingLevel&)> letGo;
+    };
+    const Other others[] = {
+        {"the pause panel, whose save fails",
+         [](FailingLevel& on) {
+             on.failSaves();
+             on.level.tap("powerup_pause");
+             on.awaitAlert();
+         },
+         [](FailingLevel& on) { on.level.tap("resume_game"); }},
+        {"the information panel",
+         [](FailingLevel& on) {
+             on.level.tap("impressum_button");
+             on.failSaves();
+             on.saveNow();
+             on.awaitAlert();
+         },
+         [](FailingLevel& on) { on.level.tap("button_close"); }},
+        {"a second alert beneath it",
+         [](FailingLevel& on) {
+             framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+             on.level.wait(1);
+             on.failSaves();
+             on.saveNow();
+             on.awaitAlert();
+         },
+         [](FailingLevel& on) { on.level.tap("ok"); }},
+    };
+    for (const Other& other : others) {
+        SCOPED_TRACE(other.name);
+        eachOnItsOwn([&] {
+            FailingLevel on;
+            other.hold(on);
+            on.level.tap("ok");
+            on.level.wait(1);
+            EXPECT_FALSE(on.alertShows());
+            on.tripToTheBackground();
+            expectStandingStill(on);
+            other.letGo(on);
+            on.level.wait(1);
+            expectRunning(on);
+        });
+    }
+}
+
+/// Should the level be left with an alert up, the map comes all the same.
+TEST(AlertHold, TheNextScreenIsNotHeld) {
+    FailingLevel on;
+    on.failSaves();
+    on.saveNow();
+    on.awaitAlert();
+    on.level.play().sendNotification(Notification::ACTIVATE_MODULE, ModuleName::MAP);
+    on.level.awaitModule(ModuleName::MAP);
+    EXPECT_FALSE(Globals::isPaused());
+    on.level.tap("ok");
+    on.level.wait(1);
+    EXPECT_FALSE(on.alertShows());
+}
+
+}  // namespace
+}  // namespace game
