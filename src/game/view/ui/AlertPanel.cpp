@@ -3,6 +3,7 @@
 #include "game/Globals.h"
 #include "game/modules/game/GameModule.h"
 #include "game/view/canvas/component/Scene2D.h"
+#include "game/view/ui/Fader.h"
 
 namespace game {
 
@@ -15,12 +16,6 @@ constexpr int SMALLEST_INFO_SIZE = INFO_SIZE / 2;
 constexpr double TABLET_BOTTOM = 854.0 / 960;
 /// Between the message and the buttons, and below the buttons, in shares of the picture's height.
 constexpr double CLEARANCE = 0.02;
-
-/// Not under the curtain: were the curtain held halfway, it might hide the alert.
-bool levelIsShown() {
-    const GameModule* play = GameModule::instance();
-    return play && play->isPlaying() && !Fader::isOnStage();
-}
 
 }  // namespace
 
@@ -87,15 +82,25 @@ bool AlertPanel::infoFits() const {
 }
 
 void AlertPanel::open() {
-    if (levelIsShown()) {
-        GameModule::instance()->hold(this);
-        // The next screen is not ours to hold: it would wait behind the curtain for an OK.
-        _subscriptions.add(Notification::MODULE_DEACTIVATED, {this, &AlertPanel::releaseLevel});
-    }
+    holdLevel();
+    // The next screen is not ours to hold: it would wait behind the curtain for an OK.
+    _subscriptions.add(Notification::MODULE_DEACTIVATED, {this, &AlertPanel::releaseLevel});
     Globals::scene2D()->alertLayer()->addChild(this);
 }
 
+void AlertPanel::holdLevel() {
+    // Held under a curtain, the curtain would stop where it is and might hide the alert. The level
+    // runs while the curtain lifts, so it is held the moment the curtain is up.
+    if (Fader::isOnStage()) return Fader::instance()->onEnd.once({this, &AlertPanel::holdPlay});
+    holdPlay();
+}
+
+void AlertPanel::holdPlay() {
+    if (GameModule* play = GameModule::instance(); play && play->isPlaying()) play->hold(this);
+}
+
 void AlertPanel::releaseLevel() {
+    if (Fader::isOnStage()) Fader::instance()->onEnd.remove({this, &AlertPanel::holdPlay});
     if (GameModule::instance()) GameModule::instance()->release(this);
 }
 

@@ -25,6 +25,9 @@ private:
     /// message's last line.
     void shrinkInfo(int tooLarge);
     bool infoFits() const;
+    /// Holds a level in play, at once or once the curtain is gone.
+    void holdLevel();
+    void holdPlay();
     void releaseLevel();
 
     std::string _heading;  // given to `_title` once its size is known

@@ -6,6 +6,7 @@
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/PlayerInfoProxy.h"
 #include "game/modules/game/ui/death/Death1Panel.h"
+#include "game/view/ui/Fader.h"
 #include "platform/runtime/Files.h"
 #include "support/Interface.h"
 #include "support/Level.h"
@@ -209,6 +210,21 @@ TEST(AlertHold, AtOKWhatElseHoldsTheLevelGoesOnHoldingIt) {
             expectRunning(on);
         });
     }
+}
+
+/// The level runs while the curtain lifts; an alert that comes then holds it once the curtain is
+/// gone.
+TEST(AlertHold, AnAlertUnderTheLiftingCurtainHoldsTheLevelOnceItIsUp) {
+    FailingLevel on;
+    Fader::instance()->fadeIn(0, Fader::MODE_LOADING_LEVEL, false);
+    Fader::instance()->fadeOut(0.5, 1);
+    framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+    on.level.waitFor("the curtain to lift", [] { return !Fader::isOnStage(); }, 3);
+    ASSERT_TRUE(on.level.shows("info_payment_error"));
+    expectStandingStill(on);
+    on.level.tap("ok");
+    on.level.wait(1);
+    expectRunning(on);
 }
 
 /// Should the level be left with an alert up, the map comes all the same.
