@@ -148,6 +148,8 @@ void PlayerInfoProxy::onRefillStarted(const Reply<ServerTime>& reply) {
     // Filled up meanwhile. A start left standing would keep the next refill from ever beginning.
     if (isFull()) return;
     _progression.lifeRefillStartTime = reply.ok() ? reply.payload.time : unknownTime();
+    // The save before this one said that no refill runs: a kill now would start the period over.
+    save();
 }
 
 void PlayerInfoProxy::onRefillComplete() {

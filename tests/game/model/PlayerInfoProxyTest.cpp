@@ -133,6 +133,18 @@ TEST_F(PlayerInfoProxyTest, FillingUpBeforeTheServerAnswersDoesNotBlockTheNextRe
     EXPECT_EQ(player().lifes(), 5);
 }
 
+TEST_F(PlayerInfoProxyTest, ARefillKeepsTheStartThatTheServerToldThroughAKill) {
+    start();
+    player().addLife(-1);
+    wait(1);
+    EXPECT_GT(refillStart(), UNKNOWN);
+    EXPECT_EQ(saved().lifeRefillStartTime, refillStart());
+    quit();  // before any other save
+    host.time += (REFILL_SECONDS + 5) * 1000;
+    start();
+    EXPECT_EQ(saved().lifes, 5) << "the time away did not count";
+}
+
 TEST_F(PlayerInfoProxyTest, ASaveWithoutARefillStartStillRefills) {
     writeSave({.lifes = 5, .slots = 5, .lifeRefillStartTime = NAN});
     start();
