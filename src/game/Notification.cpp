@@ -33,6 +33,7 @@ std::string toJson(PurchaseOutcome outcome) {
     case PurchaseOutcome::Failed: return R"("purchase:failed")";
     case PurchaseOutcome::Cancelled: return R"("purchase:cancelled")";
     case PurchaseOutcome::Unrecordable: return R"("purchase:unrecordable")";
+    case PurchaseOutcome::Unwritable: return R"("purchase:unwritable")";
     }
     return "null";
 }

@@ -48,8 +48,9 @@ struct PowerUpGain {
 
 using PowerUpStock = std::map<PowerUpType, int>;
 
-/// `Unrecordable`: the store was not asked, since the purchase's payment report could not be kept.
-enum class PurchaseOutcome { Success, Failed, Cancelled, Unrecordable };
+/// `Unrecordable` and `Unwritable`: the store was not asked, since the purchase's payment report
+/// could not be kept, for want of room in the list of reports or of a disk that takes them.
+enum class PurchaseOutcome { Success, Failed, Cancelled, Unrecordable, Unwritable };
 
 std::string toJson(const ModuleRequest& request);
 std::string toJson(IModule* module);

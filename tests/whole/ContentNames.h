@@ -26,17 +26,17 @@ constexpr std::string_view TEXTS = R"(
     extro_player2 extro_player3 extro_tamsor1 extro_tamsor2 extro_tamsor3 extro_tamsor4 full
     game_map game_paused get_lifes goal gold_lack highscore imprint_butt imprint_url
     info_change_name info_invite info_link_error info_payment_error info_purchase_error
-    info_reports_full_error info_save_error info_save_unreadable info_saves_unreadable
-    info_shop_error information
+    info_reports_full_error info_reports_unwritable_error info_save_error info_save_unreadable
+    info_saves_unreadable info_shop_error information
     intro_statement1 invite invite_mail_body_android invite_mail_body_ios invite_mail_subject
     level lifes_full link_error maximum_power me my_best_result my_power_ups next nope
     not_enough_gold ok ouch1 ouch2 ouch3 ouch4 payment_error play please_wait preloader_assets1
     preloader_assets2 preloader_assets3 preloader_assets4 preloader_extro1 preloader_extro2
     preloader_extro3 preloader_extro4 preloader_level1 preloader_level2 preloader_level3
     preloader_level4 preloader_map1 preloader_map2 preloader_map3 preloader_map4 preloader_map5
-    privacy_butt privacy_url purchase_error replay reports_full_error resume_game save_error
-    save_unreadable score shop_error start surrender terms_butt terms_url time_bonus
-    time_bonus_activated title_change_name to_be_continued wait yep)";
+    privacy_butt privacy_url purchase_error replay reports_full_error reports_unwritable_error
+    resume_game save_error save_unreadable score shop_error start surrender terms_butt terms_url
+    time_bonus time_bonus_activated title_change_name to_be_continued wait yep)";
 
 constexpr std::string_view TABLE_SOUNDS = R"(
     5_second_warning activator anubis_detect bandages_use chicken count_score count_score_alt

@@ -17,12 +17,10 @@ namespace game {
 void PurchaseProductCommand::execute(services::Product product, Object*) {
     using Self = PurchaseProductCommand;
     _productId = product.id;
-    if (!DuvantaPayment::hasRoomForAnother()) {
-        sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Unrecordable);
-        FlurryProxy::instance()->logEvent("purchaseFailed",
-                                          {{"id", _productId}, {"reason", "unrecordable"}});
-        return dispose();
-    }
+    if (!DuvantaPayment::hasRoomForAnother()) return refuse(PurchaseOutcome::Unrecordable);
+    // Once the store has charged, the purchase must be credited, report or not: so a disk that
+    // will not take the reports stops the sale here.
+    if (!DuvantaPayment::keepPendingRequests()) return refuse(PurchaseOutcome::Unwritable);
     blockInterface();
     addNotificationListener(Notification::PURCHASE_SUCCESS, {this, &Self::onSuccess});
     addNotificationListener(Notification::PURCHASE_FAILED, {this, &Self::onFailed});
@@ -30,6 +28,14 @@ void PurchaseProductCommand::execute(services::Product product, Object*) {
     Globals::setPurchaseActive(true);
     ProductsProxy::instance()->purchaseProduct(_productId);
     FlurryProxy::instance()->logEvent("purchaseInit", {{"id", _productId}});
+}
+
+void PurchaseProductCommand::refuse(PurchaseOutcome outcome) {
+    sendNotification(Notification::PURCHASE_ENDED, outcome);
+    const std::string reason =
+        outcome == PurchaseOutcome::Unwritable ? "unwritable" : "unrecordable";
+    FlurryProxy::instance()->logEvent("purchaseFailed", {{"id", _productId}, {"reason", reason}});
+    dispose();
 }
 
 void PurchaseProductCommand::blockInterface() {

@@ -11,13 +11,16 @@ class Text;
 namespace game {
 
 /// Carries one purchase from the shop to the gold, with the interface blocked meanwhile. Ends in
-/// PURCHASE_ENDED; at once, without asking the store, when no payment report could be kept.
+/// PURCHASE_ENDED; at once, without asking the store, when no payment report could be kept, for
+/// want of room or of a disk that takes it.
 class PurchaseProductCommand final : public framework::AdvancedCommand<services::Product> {
 public:
     void execute(services::Product product, Object* sender) override;
     void dispose() override;
 
 private:
+    /// Ends at once, without asking the store.
+    void refuse(PurchaseOutcome outcome);
     void blockInterface();
     void unblockInterface();
     void onSuccess(const services::Purchase* purchase);

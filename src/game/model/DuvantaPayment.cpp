@@ -152,6 +152,15 @@ bool DuvantaPayment::hasRoomForAnother() {
     return writeJson(reports).size() + 1 + largest <= SaveCipher::LONGEST_TEXT;  // 1 for the comma
 }
 
+bool DuvantaPayment::keepPendingRequests() {
+    if (!pending->startedUp) return false;
+    const auto reports = exportPendingRequests();
+    if (!LocalStorageProxy::instance()->trySave(LocalStorageProxy::TYPE_PAYMENT, reports))
+        return false;
+    pending->unsaved = false;
+    return true;
+}
+
 void DuvantaPayment::loadPendingRequests() {
     if (!pending->startedUp) return;
     if (pending->unsaved) return importPendingRequests(exportPendingRequests());

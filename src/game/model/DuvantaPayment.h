@@ -45,6 +45,9 @@ public:
     /// Whether the stored list would still hold one more report. A purchase whose report could
     /// not be kept must not be made.
     static bool hasRoomForAnother();
+    /// Writes the pending reports now, and says whether they are on the disk. A failure is the
+    /// caller's to tell: the shop asks this before each sale.
+    static bool keepPendingRequests();
 
 private:
     void send();

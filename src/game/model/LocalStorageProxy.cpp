@@ -55,6 +55,13 @@ bool LocalStorageProxy::saveData(std::string_view type, const nlohmann::json& va
     return false;
 }
 
+bool LocalStorageProxy::trySave(std::string_view type, const nlohmann::json& value) {
+    const std::string name{type};
+    if (!write(name, value)) return false;
+    _failing.erase(name);
+    return true;
+}
+
 bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& value) {
     try {
         return saveBinary(name, _cipher.seal(writeJson(value)));
@@ -65,7 +72,17 @@ bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& val
 }
 
 void LocalStorageProxy::saveSoon(std::string_view type, const Callback& save) {
-    if (!core()->isBusy()) return save();
+    _savers.insert_or_assign(std::string{type}, save);
+    queue(type, save);
+    // Otherwise a report that met a full disk would live only in memory until its own next save.
+    for (const std::string& failing : _failing) {
+        if (const auto saver = _savers.find(failing); saver != _savers.end())
+            queue(failing, saver->second);
+    }
+    if (!core()->isBusy()) flush();
+}
+
+void LocalStorageProxy::queue(std::string_view type, const Callback& save) {
     const auto waiting = std::ranges::find(_waiting, type, &decltype(_waiting)::value_type::first);
     if (waiting != _waiting.end()) {
         waiting->second = save;

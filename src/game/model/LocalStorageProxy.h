@@ -5,6 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -29,6 +30,9 @@ public:
     /// All or nothing: a failure is reported on stderr and leaves the previous document whole. The
     /// first failure of a file since its last good save also sends `SAVE_FAILED`.
     bool saveData(std::string_view type, const nlohmann::json& value, std::string_view id = "");
+    /// As `saveData`, for a caller that tells the player itself why a failure matters: that
+    /// failure is neither announced nor counted as failing the document.
+    bool trySave(std::string_view type, const nlohmann::json& value);
     /// Nothing when there is no document. A file that cannot be read counts as none, and is renamed
     /// so that no later save destroys it; `SAVE_UNREADABLE` says what it is called now. Sees every
     /// save asked for before.
@@ -37,7 +41,8 @@ public:
     /// Runs `save`, which ends in `saveData` of that type, at once; or, while the core carries out
     /// a command or a notification, once when the outermost of them has returned. So what one tap
     /// changes reaches the disk whole, in one write of each document, and the payment reports go
-    /// before the progression that credits them.
+    /// before the progression that credits them. A document whose last save failed is saved again
+    /// with each later save of any document, through the `save` that it was last given.
     void saveSoon(std::string_view type, const Callback& save);
     /// Does the waiting writes now, for a save that must not wait, such as on the way out.
     void flush();
@@ -47,10 +52,12 @@ public:
 
 private:
     bool write(const std::string& name, const nlohmann::json& value);
+    void queue(std::string_view type, const Callback& save);
 
     SaveCipher _cipher;
     std::set<std::string> _failing;  // files whose last save failed
     std::vector<std::pair<std::string, Scheduled<void()>>> _waiting;  // payment reports first
+    std::map<std::string, Callback, std::less<>> _savers;             // the last of each type
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
 
 class PurchaseTest : public support::GameServices {
 protected:
@@ -208,6 +209,38 @@ TEST_F(PurchaseTest, MakesNoPurchaseWhoseReportCouldNotBeKept) {
     EXPECT_EQ(pendingReports(), 0U);
     buy();
     EXPECT_EQ(heard("purchaseEnded \"purchase:success\""), bought + 1);
+}
+
+TEST_F(PurchaseTest, SellsNothingWhileTheReportsCannotBeWrittenAndWritesThemAtTheNextSave) {
+    start();
+    host.stop();
+    // A folder where the new file should go: that file alone cannot be written.
+    const auto ledger = options.dataDir / LocalStorageProxy::TYPE_PAYMENT;
+    const std::filesystem::path unwritable = ledger.string() + ".tmp";
+    const auto stored = [&] {
+        return json::parse(SaveCipher{DEVICE_ID}.open(*runtime::readFile(ledger))).size();
+    };
+
+    std::filesystem::create_directory(unwritable);
+    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+    wait(1);
+    EXPECT_TRUE(ended("unwritable"));
+    EXPECT_THAT(events(), Not(Contains(HasSubstr("purchaseInit")))) << "the store was asked";
+    EXPECT_EQ(saved().gold, 300);
+    EXPECT_EQ(pendingReports(), 0U);
+    EXPECT_EQ(heard("saveFailed"), 0) << "the shop tells why";
+
+    // The disk fails while the store's dialog is up, after the store has charged.
+    std::filesystem::remove(unwritable);
+    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+    std::filesystem::create_directory(unwritable);
+    wait(1);
+    EXPECT_TRUE(ended("success"));
+    EXPECT_EQ(saved().gold, 350);
+    EXPECT_EQ(stored(), 0U);
+    std::filesystem::remove(unwritable);
+    player().save();  // any save, and not only the reports' own
+    EXPECT_EQ(stored(), 1U);
 }
 
 TEST_F(PurchaseTest, AReportIsHeldBackFromAnUnsafeHost) {

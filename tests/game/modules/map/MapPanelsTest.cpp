@@ -1,5 +1,6 @@
 #include "game/model/DuvantaPayment.h"
 #include "game/model/LevelProxy.h"
+#include "game/model/LocalStorageProxy.h"
 #include "platform/services/Store.h"
 #include "playtest/Screen.h"
 #include "support/MapGame.h"
@@ -101,6 +102,16 @@ TEST(ShopPanel, EveryFailureEndsWithTheMapAliveAndNoGold) {
     game.see("reports_full_error");
     game.closeWith("ok");
     DuvantaPayment::resetPendingRequests();
+
+    // Nor can they be written, with a folder where the new file should go.
+    const std::string unwritable =
+        runtime::dataDir() / (std::string{LocalStorageProxy::TYPE_PAYMENT} + ".tmp");
+    std::filesystem::create_directory(unwritable);
+    game.tap("gold_icon");
+    game.tap("button_buy");
+    game.see("reports_unwritable_error");
+    game.closeWith("ok");
+    std::filesystem::remove(unwritable);
 
     store.purchase = Outcome::Cancel;
     game.tap("gold_icon");

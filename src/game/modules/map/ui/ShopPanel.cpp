@@ -90,6 +90,9 @@ void ShopPanel::onPurchaseEnded(PurchaseOutcome outcome) {
     if (outcome == PurchaseOutcome::Unrecordable) {
         return fail("reports_full_error", "info_reports_full_error");
     }
+    if (outcome == PurchaseOutcome::Unwritable) {
+        return fail("reports_unwritable_error", "info_reports_unwritable_error");
+    }
     if (outcome == PurchaseOutcome::Success) onCancel.trigger();
     close();
 }
