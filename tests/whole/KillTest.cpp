@@ -1,10 +1,12 @@
 // The real program, killed at every step of every save while a new player buys a slot, a life and
-// gold. Whatever it leaves must be the progress before or after one whole purchase, and a purchase
-// that is credited must have its payment report on the disk.
+// gold, and then started again. What that next start finds must be the progress before or after
+// one whole purchase, with each purchase credited once and its payment report beside it, or made
+// not at all.
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/SaveCipher.h"
 #include "game/model/vo/PlayerProgressionVO.h"
 #include "platform/runtime/Files.h"
+#include "support/TestServer.h"
 #include "support/Tuning.h"
 #include "whole/Process.h"
 #include "whole/TemporaryFolder.h"
@@ -16,6 +18,8 @@
 
 #include <deque>
 #include <iostream>
+#include <map>
+#include <set>
 
 namespace whole {
 namespace {
@@ -88,7 +92,7 @@ private:
 struct OnDisk {
     Progress progress;
     std::vector<std::string> transactions;  // of the purchases credited
-    std::vector<std::string> reports;       // the requests of the pending payment reports
+    std::vector<std::string> reports;       // the transactions of the pending payment reports
 };
 
 std::optional<nlohmann::json> readSave(const fs::path& data, std::string_view type) {
@@ -96,6 +100,12 @@ std::optional<nlohmann::json> readSave(const fs::path& data, std::string_view ty
     const auto file = runtime::readFile(data / type);
     if (!device || !file || file->empty()) return {};
     return nlohmann::json::parse(game::SaveCipher{toText(*device)}.open(*file));
+}
+
+/// The store's own purchase message, which a report quotes in its request, names the order.
+std::string transactionOf(const std::string& request) {
+    return nlohmann::json::parse(nlohmann::json::parse(request).at("json").get<std::string>())
+        .at("orderId");
 }
 
 OnDisk read(const fs::path& data) {
@@ -109,13 +119,35 @@ OnDisk read(const fs::path& data) {
     }
     if (const auto stored = readSave(data, LocalStorageProxy::TYPE_PAYMENT)) {
         for (const auto& report : *stored)
-            found.reports.push_back(report.at("request"));
+            found.reports.push_back(transactionOf(report.at("request")));
     }
     return found;
 }
 
+/// Each purchase must be credited once, and be reported: pending on the disk, or answered by the
+/// payment server. Each report and each order that the server took must be a purchase credited.
+std::vector<std::string> faultsOf(const OnDisk& found, const std::vector<std::string>& orders) {
+    const auto holds = [](const std::vector<std::string>& list, const std::string& transaction) {
+        return std::ranges::count(list, transaction);
+    };
+    std::set<std::string> faults;
+    for (const std::string& transaction : found.transactions) {
+        if (holds(found.transactions, transaction) > 1) faults.insert("a purchase credited twice");
+        if (!holds(found.reports, transaction) && !holds(orders, transaction))
+            faults.insert("a purchase without its report");
+    }
+    for (const std::string& transaction : found.reports) {
+        if (!holds(found.transactions, transaction)) faults.insert("a report without its purchase");
+    }
+    for (const std::string& transaction : orders) {
+        if (!holds(found.transactions, transaction))
+            faults.insert("an order that the player never got");
+    }
+    return {faults.begin(), faults.end()};
+}
+
 /// A data folder, and an application folder whose servers cannot be reached, so that every
-/// payment report stays pending.
+/// payment report stays pending; or, once `reachServer` is called, a new server for each play.
 class KilledGame : public testing::Test {
 protected:
     KilledGame() {
@@ -123,24 +155,55 @@ protected:
             if (entry.path().filename() != "init.kfg")
                 fs::create_symlink(entry, _app.path / entry.path().filename());
         }
-        auto settings =
-            nlohmann::json::parse(toText(*runtime::readFile(support::bakedApp() / "init.kfg")));
-        settings["api"] = settings["payment"]["host"] = "http://127.0.0.1:1";
-        runtime::writeFile(_app.path / "init.kfg", toBytes(settings.dump()));
+        useServer("http://127.0.0.1:1");
 
         const std::string script = toText(*runtime::readFile(SCRIPT));
         runtime::writeFile(beforeBuying, toBytes(script.substr(0, script.find("\ntap head_icon"))));
+        runtime::writeFile(_nextStart, toBytes("wait 1\n"));
     }
+
+    void reachServer() { _reachable = true; }
 
     /// Plays a script on new saves, and kills the program at the n-th step of a save (never
     /// when n is negative). Gives the steps that it heard.
     std::vector<std::string> play(const fs::path& script, int n = -1) {
-        const fs::path data = _scratch.path / "data";
-        fs::remove_all(data);
-        fs::create_directories(data);
-        SaveWatch watch{data};
-        Process game{{support::bakedApp().replace_filename("playtest"), script, "--data-dir", data,
-                      "--app-dir", _app.path},
+        fs::remove_all(data());
+        fs::create_directories(data());
+        if (_reachable) {
+            _server.reset();
+            _server.emplace(server::Settings::read(support::bakedApp() / "init.kfg"));
+            useServer(_server->url());
+        }
+        return run(script, n);
+    }
+
+    /// Starts the game again on what the last play left, and lets it settle.
+    void startAgain() { run(_nextStart); }
+
+    fs::path data() const { return _scratch.path / "data"; }
+
+    /// The transactions of the orders that the payment server has taken.
+    std::vector<std::string> orders() const {
+        std::vector<std::string> transactions;
+        if (_server) {
+            for (const auto& payment : _server->records().payments())
+                transactions.push_back(transactionOf(payment.request));
+        }
+        return transactions;
+    }
+
+private:
+    void useServer(const std::string& url) {
+        auto settings =
+            nlohmann::json::parse(toText(*runtime::readFile(support::bakedApp() / "init.kfg")));
+        settings["api"] = settings["payment"]["host"] = url;
+        runtime::writeFile(_app.path / "init.kfg", toBytes(settings.dump()));
+    }
+
+    std::vector<std::string> run(const fs::path& script, int n = -1) {
+        SaveWatch watch{data()};
+        Process game{{support::bakedApp().replace_filename("playtest"), script, "--data-dir",
+                      data(), "--app-dir", _app.path},
                      _scratch.path / "playtest.out"};
         std::vector<std::string> steps;
         const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
@@ -160,56 +223,71 @@ protected:
         return steps;
     }
 
-    fs::path data() const { return _scratch.path / "data"; }
-
-private:
     TemporaryFolder _app;
     TemporaryFolder _scratch;
+    fs::path _nextStart = _scratch.path / "next-start.play";
+    bool _reachable = false;
+    std::optional<support::TestServer> _server;
 
 protected:
     /// The script up to its first purchase.
     const fs::path beforeBuying = _scratch.path / "before.play";
+
+    /// Kills the game at each step of a save from the first purchase on, starts it again, and
+    /// checks and counts what each next start finds.
+    void killAtEachStepAndStartAgain() {
+        const std::vector<std::string> steps = play(SCRIPT);
+        ASSERT_EQ(read(data()).progress, WHOLE.back());
+        ASSERT_THAT(faultsOf(read(data()), orders()), testing::IsEmpty());
+        const int firstPurchase = std::ssize(play(beforeBuying));
+        ASSERT_EQ(read(data()).progress, WHOLE.front());
+        ASSERT_LT(firstPurchase + 4, std::ssize(steps));
+
+        std::map<std::string, int> tally;
+        auto latest = WHOLE.begin();
+        for (int n = firstPurchase; n < std::ssize(steps); ++n) {
+            const std::string step = play(SCRIPT, n).back();
+            const std::string killed = describe(read(data()), orders());
+            startAgain();
+            const OnDisk found = read(data());
+            // A life bought but not yet paid for can look like an earlier state, so a later kill
+            // must never find an earlier state than the kill before it.
+            const auto whole = std::find(latest, WHOLE.end(), found.progress);
+            if (whole != WHOLE.end()) latest = whole;
+            const std::string where = fmt::format("killed at {}, step {}", step, n);
+            EXPECT_NE(whole, WHOLE.end()) << where;
+            EXPECT_THAT(faultsOf(found, orders()), testing::IsEmpty()) << where;
+            const std::string state =
+                fmt::format("{} -> started again: {}", killed, describe(found, orders()));
+            std::cout << fmt::format("step {:2} {:28} {}\n", n, step, state);
+            ++tally[state];
+        }
+        for (const auto& [state, count] : tally)
+            std::cout << fmt::format("{:3} kills: {}\n", count, state);
+    }
+
+private:
+    static std::string describe(const OnDisk& found, const std::vector<std::string>& orders) {
+        const auto whole = std::ranges::find(WHOLE, found.progress);
+        std::string text =
+            whole != WHOLE.end()
+                ? fmt::format("state {}", whole - WHOLE.begin())
+                : fmt::format("torn ({} lives of {}, {} gold, {} spendings, {} purchases)",
+                              found.progress.lifes, found.progress.slots, found.progress.gold,
+                              found.progress.spendings, found.progress.purchases);
+        for (const std::string& fault : faultsOf(found, orders))
+            text += ", " + fault;
+        return text;
+    }
 };
 
-std::string describe(const Progress& progress) {
-    return fmt::format("{} lives of {}, {} gold, {} spendings, {} purchases", progress.lifes,
-                       progress.slots, progress.gold, progress.spendings, progress.purchases);
+TEST_F(KilledGame, CreditsEachPurchaseOnceOrNotAtAll) {
+    killAtEachStepAndStartAgain();
 }
 
-TEST_F(KilledGame, LeavesEachPurchaseWholeAndItsReportWithIt) {
-    const std::vector<std::string> steps = play(SCRIPT);
-    ASSERT_EQ(read(data()).progress, WHOLE.back());
-    const int firstPurchase = std::ssize(play(beforeBuying));
-    ASSERT_EQ(read(data()).progress, WHOLE.front());
-    ASSERT_LT(firstPurchase + 4, std::ssize(steps));
-
-    std::map<std::string, int> tally;
-    auto latest = WHOLE.begin();
-    for (int n = firstPurchase; n < std::ssize(steps); ++n) {
-        play(SCRIPT, n);
-        const OnDisk found = read(data());
-        // A life bought but not yet paid for can look like an earlier state, so a later kill must
-        // never find an earlier state than the kill before it.
-        const auto whole = std::find(latest, WHOLE.end(), found.progress);
-        if (whole != WHOLE.end()) latest = whole;
-        std::string state = whole == WHOLE.end()
-                                ? "torn: " + describe(found.progress)
-                                : fmt::format("whole: state {}", whole - WHOLE.begin());
-        EXPECT_NE(whole, WHOLE.end()) << "killed at " << steps[n] << ", step " << n;
-        for (const std::string& transaction : found.transactions) {
-            const bool reported =
-                std::ranges::any_of(found.reports, [&](const std::string& report) {
-                    return report.find(transaction) != std::string::npos;
-                });
-            EXPECT_TRUE(reported) << "killed at " << steps[n] << ", step " << n << ": purchase "
-                                  << transaction << " has no report";
-            if (!reported) state += ", a purchase without its report";
-        }
-        std::cout << fmt::format("step {:2} {:28} {}\n", n, steps[n], state);
-        ++tally[state];
-    }
-    for (const auto& [state, count] : tally)
-        std::cout << fmt::format("{:3} kills: {}\n", count, state);
+TEST_F(KilledGame, CreditsEachOrderThatTheServerTookOnceOrNotAtAll) {
+    reachServer();
+    killAtEachStepAndStartAgain();
 }
 
 }  // namespace

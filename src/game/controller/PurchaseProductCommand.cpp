@@ -72,15 +72,8 @@ void PurchaseProductCommand::onSuccess(const services::Purchase* purchase) {
 }
 
 void PurchaseProductCommand::creditGold() {
-    PlayerInfoProxy& player = *PlayerInfoProxy::instance();
     const int gold = ProductsProxy::instance()->getProductValue(_purchase.productId);
-    player.progression().gold += gold;
-    player.addPurchase({.productId = _purchase.productId,
-                        .quantity = _purchase.quantity,
-                        .transactionId = _purchase.transactionId,
-                        .transactionReceipt = _purchase.transactionReceipt,
-                        .signature = _purchase.signature,
-                        .transactionDate = std::to_string(_purchase.transactionDate)});
+    PlayerInfoProxy::instance()->creditPurchase(_purchase, gold);
     sendNotification(Notification::GOLD_UPDATED, gold);
     sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Success);
     Sound::play(Sound::PICKUP_TREASURE_CHEST);

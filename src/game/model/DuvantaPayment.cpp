@@ -28,7 +28,8 @@ constexpr std::size_t ROOM_FOR_A_REPORT = 2048;
 struct Pending {
     std::vector<Ref<DuvantaPayment>> reports;
     bool startedUp = false;
-    bool unsaved = false;  // the last save failed, so the file lacks some of them
+    bool unsaved = false;             // the last save failed, so the file lacks some of them
+    std::set<std::string> onTheDisk;  // the orders in the file, as last read or written
 };
 runtime::PerRun<Pending> pending;
 
@@ -53,9 +54,20 @@ std::string signatureOf(const DuvantaPayment::Fields& fields) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
+std::set<std::string> ordersOf(const std::vector<DuvantaPayment::Fields>& reports) {
+    std::set<std::string> orders;
+    for (const DuvantaPayment::Fields& report : reports) {
+        if (const auto purchase = DuvantaPayment::purchaseOf(report))
+            orders.insert(purchase->transactionId);
+    }
+    return orders;
+}
+
 void writePendingRequests() {
-    pending->unsaved = !LocalStorageProxy::instance()->saveData(
-        LocalStorageProxy::TYPE_PAYMENT, DuvantaPayment::exportPendingRequests());
+    const auto reports = DuvantaPayment::exportPendingRequests();
+    pending->unsaved =
+        !LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PAYMENT, reports);
+    if (!pending->unsaved) pending->onTheDisk = ordersOf(reports);
 }
 
 }  // namespace
@@ -158,7 +170,45 @@ bool DuvantaPayment::keepPendingRequests() {
     if (!LocalStorageProxy::instance()->trySave(LocalStorageProxy::TYPE_PAYMENT, reports))
         return false;
     pending->unsaved = false;
+    pending->onTheDisk = ordersOf(reports);
     return true;
+}
+
+std::optional<services::Purchase> DuvantaPayment::purchaseOf(const Fields& report) {
+    try {
+        const auto request = report.find("request");
+        const auto product = report.find("packid");
+        if (request == report.end() || product == report.end()) return std::nullopt;
+        const nlohmann::json quoted = parseJson(request->second, "the request");
+        const nlohmann::json message = parseJson(JsonView{quoted}["json"].text(), "its message");
+        const JsonView order{message};
+        if (order["orderId"].text().empty()) return std::nullopt;
+        return services::Purchase{
+            .productId = product->second,
+            .quantity = order["quantity"].isWhole() ? order["quantity"].whole() : 1,
+            .transactionId = order["orderId"].text(),
+            .transactionReceipt = order["purchaseToken"].text(),
+            .signature = JsonView{quoted}["signature"].text(),
+            .transactionDate = static_cast<std::int64_t>(order["purchaseTime"].number()),
+            .originalMessage = JsonView{quoted}["json"].text(),
+            .developerPayload = JsonView{quoted}["developerPayload"].text()};
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<services::Purchase> DuvantaPayment::pendingPurchases() {
+    std::vector<services::Purchase> purchases;
+    for (const DuvantaPayment* report : pending->reports) {
+        if (auto purchase = purchaseOf(report->exportData())) purchases.push_back(*purchase);
+    }
+    return purchases;
+}
+
+std::set<std::string> DuvantaPayment::reportedTransactions() {
+    std::set<std::string> orders = ordersOf(exportPendingRequests());
+    orders.insert(pending->onTheDisk.begin(), pending->onTheDisk.end());
+    return orders;
 }
 
 void DuvantaPayment::loadPendingRequests() {
@@ -172,6 +222,7 @@ void DuvantaPayment::loadPendingRequests() {
         for (const auto& [name, value] : report.members())
             fields[name] = value.text();
     }
+    pending->onTheDisk = ordersOf(list);
     importPendingRequests(list);
 }
 

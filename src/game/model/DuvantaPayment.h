@@ -3,6 +3,8 @@
 #include "platform/base/Ref.h"
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,15 @@ public:
     /// Writes the pending reports now, and says whether they are on the disk. A failure is the
     /// caller's to tell: the shop asks this before each sale.
     static bool keepPendingRequests();
+
+    /// The purchase that a report accounts for, as far as its request tells it: the store's own
+    /// message names the order. Nothing when it does not.
+    static std::optional<services::Purchase> purchaseOf(const Fields& report);
+    /// The purchases of the pending reports that can be told.
+    static std::vector<services::Purchase> pendingPurchases();
+    /// The orders of every report that is pending, or may still be on the disk. The progression
+    /// keeps their purchases, or the next start would credit them again.
+    static std::set<std::string> reportedTransactions();
 
 private:
     void send();

@@ -3,6 +3,7 @@
 #include "game/Globals.h"
 #include "game/Notification.h"
 #include "game/controller/ApplySoundSettingsCommand.h"
+#include "game/model/DuvantaPayment.h"
 #include "game/model/FlurryProxy.h"
 #include "game/model/GameDataProxy.h"
 #include "game/model/LocalStorageProxy.h"
@@ -10,6 +11,7 @@
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/System.h"
+#include "platform/services/Store.h"
 #include "platform/tween/Tween.h"
 
 #include <fmt/chrono.h>
@@ -90,7 +92,9 @@ void PlayerInfoProxy::save(bool db) {
 }
 
 void PlayerInfoProxy::write() {
-    _progression.trimToFit(SaveCipher::LONGEST_TEXT);
+    // A purchase whose report may still be read at the next start stays, or it would be credited
+    // again there.
+    _progression.trimToFit(SaveCipher::LONGEST_TEXT, DuvantaPayment::reportedTransactions());
     LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PLAYER_STATS,
                                             _progression.exportData());
     if (std::exchange(_saveToServer, false)) Backend::instance()->saveProgression(_progression);
@@ -124,6 +128,21 @@ void PlayerInfoProxy::addGoldSpending(std::string_view type, int amount) {
     _progression.goldSpendings.push_back(
         {std::string{type}, amount, dateText(runtime::calendarTime())});
     save(true);
+}
+
+void PlayerInfoProxy::creditPurchase(const services::Purchase& purchase, int gold) {
+    _progression.gold += gold;
+    addPurchase({.productId = purchase.productId,
+                 .quantity = purchase.quantity,
+                 .transactionId = purchase.transactionId,
+                 .transactionReceipt = purchase.transactionReceipt,
+                 .signature = purchase.signature,
+                 .transactionDate = std::to_string(purchase.transactionDate)});
+}
+
+bool PlayerInfoProxy::holdsPurchase(std::string_view transactionId) const {
+    return std::ranges::find(_progression.purchases, transactionId,
+                             &PurchaseRecord::transactionId) != _progression.purchases.end();
 }
 
 int PlayerInfoProxy::addLife(int value) {

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <optional>
 
+namespace services {
+struct Purchase;
+}
+
 namespace game {
 
 /// The player: the login, the saved progression, and the lives with their refill. Refills are
@@ -48,6 +52,10 @@ public:
     /// Both only keep the record and save; the caller changes the gold.
     void addPurchase(PurchaseRecord record);
     void addGoldSpending(std::string_view type, int amount);
+    /// Adds the gold of a store purchase and keeps its record, in one save.
+    void creditPurchase(const services::Purchase& purchase, int gold);
+    /// Whether the purchase of that store order has been credited.
+    bool holdsPurchase(std::string_view transactionId) const;
 
     /// Empty until a login has succeeded.
     const std::string& token() const { return _login.token; }

@@ -5,6 +5,7 @@
 #include "game/model/AppSettingsProxy.h"
 #include "game/model/DuvantaPayment.h"
 #include "game/model/GameDataProxy.h"
+#include "game/model/PlayerInfoProxy.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/tween/Tween.h"
 
@@ -35,6 +36,7 @@ ProductsProxy* ProductsProxy::instance() {
 
 void ProductsProxy::init() {
     DuvantaPayment::startUp();
+    creditReportedPurchases();
     _startingUp = true;
     if (!store().isSupported()) return endStartUp();
     try {
@@ -42,6 +44,16 @@ void ProductsProxy::init() {
     } catch (const std::exception& error) {
         fmt::print(stderr, "The store cannot be set up: {}\n", error.what());
         endStartUp();
+    }
+}
+
+void ProductsProxy::creditReportedPurchases() {
+    // A report is written before the gold that it accounts for, so a kill between the two leaves
+    // a purchase that the store has charged and the player has not been given.
+    PlayerInfoProxy& player = *PlayerInfoProxy::instance();
+    for (const Purchase& purchase : DuvantaPayment::pendingPurchases()) {
+        if (!player.holdsPurchase(purchase.transactionId))
+            player.creditPurchase(purchase, getProductValue(purchase.productId));
     }
 }
 

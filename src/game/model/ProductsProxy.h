@@ -33,6 +33,8 @@ public:
     void purchaseProduct(const std::string& id);
 
 private:
+    /// Credits each purchase whose payment report is pending and that the progression lacks.
+    void creditReportedPurchases();
     void setUpStore();
     void endStartUp();
 

@@ -243,6 +243,48 @@ TEST_F(PurchaseTest, SellsNothingWhileTheReportsCannotBeWrittenAndWritesThemAtTh
     EXPECT_EQ(stored(), 1U);
 }
 
+TEST_F(PurchaseTest, AReportWithoutItsGoldIsCreditedAtTheNextStartOnce) {
+    start();
+    host.stop();
+    const PlayerProgressionVO before = saved();
+    buy();
+    const std::string transaction = saved().purchases.at(0).transactionId;
+    writeSave(before);  // as if killed between the two saves
+
+    for (const bool online : {false, false, true}) {
+        if (online) host.start();
+        start();
+        EXPECT_EQ(saved().gold, 350);
+        ASSERT_EQ(saved().purchases.size(), 1U);
+        EXPECT_EQ(saved().purchases[0], player().progression().purchases[0]);
+        EXPECT_EQ(saved().purchases[0].transactionId, transaction);
+        EXPECT_EQ(saved().purchases[0].productId, "gold.small");
+    }
+    wait(1);
+    EXPECT_EQ(pendingReports(), 0U);
+    EXPECT_EQ(recordedPayments(), 1U);
+}
+
+TEST_F(PurchaseTest, APurchaseWhoseReportIsPendingIsNeverTrimmedAway) {
+    start();
+    host.stop();
+    buy();
+    const std::string transaction = saved().purchases.at(0).transactionId;
+    for (const char* product : {"second", "third"})
+        player().addPurchase({.productId = product, .signature = std::string(40000, 's')});
+    EXPECT_EQ(saved().purchases.front().transactionId, transaction);
+    EXPECT_EQ(saved().purchases.back().productId, "third");
+
+    // Once the server has it, it may go.
+    host.start();
+    wait(31, 1000);
+    EXPECT_EQ(pendingReports(), 0U);
+    player().addPurchase({.productId = "fourth", .signature = std::string(40000, 's')});
+    EXPECT_EQ(saved().purchases.front().productId, "fourth");
+    start();
+    EXPECT_EQ(saved().gold, 350);
+}
+
 TEST_F(PurchaseTest, AReportIsHeldBackFromAnUnsafeHost) {
     // This address reaches the test's server, but is not one of those known to be local.
     settings["payment"]["host"] = fmt::format("http://0.0.0.0:{}", host.port());

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <functional>
 
 namespace game {
 namespace {
@@ -43,15 +44,22 @@ std::string textOf(JsonView value) {
     return value.isNumber() ? value.written() : value.text();
 }
 
-/// Takes records off the front until the text has shrunk from `size` to `wanted`.
+/// Takes records from the front, but those that `keep`, until the text has shrunk from `size` to
+/// `wanted`.
 template <class Record>
-void dropOldest(std::vector<Record>& records, std::size_t& size, std::size_t wanted) {
-    auto kept = records.begin();
-    while (kept != records.end() && size > wanted) {
-        size -= writeJson(exported(*kept++)).size();
-        if (kept != records.end()) --size;  // its comma
+void dropOldest(std::vector<Record>& records, std::size_t& size, std::size_t wanted,
+                const std::function<bool(const Record&)>& keep = {}) {
+    std::size_t left = records.size();
+    std::vector<Record> kept;
+    for (Record& record : records) {
+        if (size <= wanted || (keep && keep(record))) {
+            kept.push_back(std::move(record));
+            continue;
+        }
+        size -= writeJson(exported(record)).size();
+        if (--left > 0) --size;  // its comma
     }
-    records.erase(records.begin(), kept);
+    records = std::move(kept);
 }
 
 }  // namespace
@@ -113,10 +121,12 @@ json PlayerProgressionVO::exportData() const {
     return data;
 }
 
-void PlayerProgressionVO::trimToFit(std::size_t bytes) {
+void PlayerProgressionVO::trimToFit(std::size_t bytes, const std::set<std::string>& kept) {
     std::size_t size = writeJson(exportData()).size();
     dropOldest(goldSpendings, size, bytes);
-    dropOldest(purchases, size, bytes);
+    dropOldest<PurchaseRecord>(purchases, size, bytes, [&](const PurchaseRecord& purchase) {
+        return kept.contains(purchase.transactionId);
+    });
 }
 
 }  // namespace game

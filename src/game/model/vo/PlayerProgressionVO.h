@@ -3,6 +3,8 @@
 #include "game/model/vo/PlayerLevelInfoVO.h"
 #include "game/model/vo/PowerUpType.h"
 
+#include <set>
+
 namespace game {
 
 class GameDataProxy;
@@ -35,9 +37,9 @@ struct PlayerProgressionVO : PowerUpCounts {
     static PlayerProgressionVO fromStored(JsonView stored);
     nlohmann::json exportData() const;
 
-    /// Drops the oldest gold spendings, then the oldest purchases, until the export's text takes
-    /// at most `bytes`.
-    void trimToFit(std::size_t bytes);
+    /// Drops the oldest gold spendings, then the oldest purchases but those of the orders `kept`,
+    /// until the export's text takes at most `bytes`.
+    void trimToFit(std::size_t bytes, const std::set<std::string>& kept = {});
 
     bool operator==(const PlayerProgressionVO&) const = default;
 
