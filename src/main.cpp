@@ -1,4 +1,5 @@
 #include "game/Main.h"
+#include "platform/base/Complain.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/CommandLine.h"
 
@@ -18,6 +19,6 @@ int main(int argc, char** argv) try {
     display::classicStage().addChild(make<game::Main>());
     return runtime.run();
 } catch (const std::exception& error) {
-    fmt::print(stderr, "tombstep: {}\n", error.what());
+    complain("tombstep: {}\n", error.what());
     return EXIT_FAILURE;
 }

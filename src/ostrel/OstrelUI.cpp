@@ -5,6 +5,7 @@
 #include "ostrel/style/Font.h"
 #include "ostrel/util/AdvancedDictionary.h"
 #include "ostrel/util/MethodsBuffer.h"
+#include "platform/base/Complain.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Device.h"
@@ -267,7 +268,7 @@ Ref<display::DisplayObject> getAsset(const std::string& name) {
 }
 
 void trace(std::string_view line) {
-    fmt::print(stderr, "{}\n", line);
+    complain("{}\n", line);
 }
 
 }  // namespace ostrel_internal

@@ -1,6 +1,7 @@
 #include "framework/sound/SoundFX.h"
 
 #include "framework/utils/AdvancedDictionary.h"
+#include "platform/base/Complain.h"
 #include "platform/runtime/MissingContent.h"
 #include "platform/runtime/PerRun.h"
 
@@ -20,7 +21,7 @@ Ref<audio::Sound> decode(std::string_view name) {
     try {
         return state->library->create(name);
     } catch (const FormatError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        complain("{}\n", error.what());
         runtime::onMissingContent().trigger(name);
         return nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Complain.h"
+
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -11,7 +13,7 @@ namespace framework {
 template <class... Args>
 void trace(fmt::format_string<Args...> format, Args&&... args) {
     if (!std::getenv("TOMBSTEP_TRACE")) return;
-    fmt::print(stderr, "{}\n", fmt::format(format, std::forward<Args>(args)...));
+    complain("{}\n", fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace framework

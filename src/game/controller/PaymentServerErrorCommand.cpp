@@ -4,6 +4,7 @@
 #include "game/model/Localize.h"
 #include "game/view/canvas/component/Scene2D.h"
 #include "game/view/ui/AlertPanel.h"
+#include "platform/base/Complain.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +14,7 @@ void PaymentServerErrorCommand::execute(framework::NoBody, Object*) {
     const std::string title = Localize::apply("payment_error", true);
     const std::string text = Localize::apply("info_payment_error", true);
     if (!Globals::scene2D() || !Globals::scene2D()->uiLayer())
-        return fmt::print(stderr, "{}: {}\n", title, text);
+        return complain("{}: {}\n", title, text);
     make<AlertPanel>(title, text, Localize::apply("ok", true), "", false)->open();
 }
 

@@ -27,6 +27,7 @@
 #include "game/view/ui/styles/Styles.h"
 #include "ostrel/OstrelUI.h"
 #include "ostrelui3d/Ostrel2DUI.h"
+#include "platform/base/Complain.h"
 #include "platform/display/Layer.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/System.h"
@@ -43,7 +44,7 @@ std::string readDeviceId() {
         std::string id = services::deviceId();
         if (!id.empty()) return id;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "ERROR::{}\n", error.what());
+        complain("ERROR::{}\n", error.what());
     }
     return "desktop";
 }

@@ -5,6 +5,7 @@
 #include "game/controller/PaymentServerErrorCommand.h"
 #include "game/model/AppSettingsProxy.h"
 #include "game/model/LocalStorageProxy.h"
+#include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Request.h"
 #include "platform/runtime/System.h"
@@ -110,7 +111,7 @@ void DuvantaPayment::send() {
             runtime::Request::post(settings.paymentHost + PATH, {_fields.begin(), _fields.end()},
                                    {this, &DuvantaPayment::onResponse});
     } else if (_sendCount == 1) {
-        fmt::print(stderr, "A payment report is held back: its host is neither https nor local.\n");
+        complain("A payment report is held back: its host is neither https nor local.\n");
     }
 }
 

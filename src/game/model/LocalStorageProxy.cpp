@@ -3,6 +3,7 @@
 #include "game/Globals.h"
 #include "game/Notification.h"
 #include "game/model/JsonView.h"
+#include "platform/base/Complain.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
@@ -25,9 +26,9 @@ std::string setAside(const fs::path& file, std::string_view cause) {
         aside = fmt::format("{}.unreadable-{}", file.string(), ++number);
     } while (fs::exists(aside, error));
     fs::rename(file, aside, error);
-    fmt::print(stderr, "Cannot read {}: {}\n{}\n", file.string(), cause,
-               error ? "Nor can it be set aside: " + error.message()
-                     : "It is kept as " + aside.filename().string());
+    complain("Cannot read {}: {}\n{}\n", file.string(), cause,
+             error ? "Nor can it be set aside: " + error.message()
+                   : "It is kept as " + aside.filename().string());
     return (error ? file : aside).filename().string();
 }
 
@@ -66,7 +67,7 @@ bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& val
     try {
         return saveBinary(name, _cipher.seal(writeJson(value)));
     } catch (const std::length_error& error) {
-        fmt::print(stderr, "Cannot save {}: {}\n", name, error.what());
+        complain("Cannot save {}: {}\n", name, error.what());
         return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/model/DuvantaPayment.h"
 #include "game/model/GameDataProxy.h"
 #include "game/model/PlayerInfoProxy.h"
+#include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/tween/Tween.h"
 
@@ -42,7 +43,7 @@ void ProductsProxy::init() {
     try {
         setUpStore();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "The store cannot be set up: {}\n", error.what());
+        complain("The store cannot be set up: {}\n", error.what());
         endStartUp();
     }
 }

@@ -1,5 +1,6 @@
 #include "game/modules/ModuleManager.h"
 
+#include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/tween/Tween.h"
 
@@ -31,7 +32,7 @@ void ModuleManager::addModule(IModule* module) {
 
 void ModuleManager::onActivateModule(const ModuleRequest& request) {
     if (!_modules.hasKey(request.module)) {
-        fmt::print(stderr, "There is no module named \"{}\".\n", request.module);
+        complain("There is no module named \"{}\".\n", request.module);
         return;
     }
     if (_current) deactivateCurrent();

@@ -1,5 +1,6 @@
 #include "platform/audio/Mixer.h"
 
+#include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 
@@ -26,7 +27,7 @@ bool openDevice() {
 
 Device::Device() {
     if (!openDevice()) {
-        fmt::print(stderr, "Playing without sound: {}\n", SDL_GetError());
+        complain("Playing without sound: {}\n", SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         openDevice();
     }

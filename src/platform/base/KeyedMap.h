@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Complain.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -93,7 +95,7 @@ public:
         return text;
     }
     void dump(const std::string& info = "") const {
-        fmt::print(stderr, "{}{}{}", info, info.empty() ? "" : "\n", dumpToString());
+        complain("{}{}{}", info, info.empty() ? "" : "\n", dumpToString());
     }
 
 private:

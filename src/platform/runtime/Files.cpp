@@ -1,5 +1,6 @@
 #include "platform/runtime/Files.h"
 
+#include "platform/base/Complain.h"
 #include "platform/runtime/System.h"
 
 #include <fcntl.h>
@@ -53,7 +54,7 @@ bool writeFile(const fs::path& path, ByteView bytes) {
         flushFolder(path.parent_path());
         return true;
     }
-    fmt::print(stderr, "Cannot write {}: {}\n", path.string(), std::strerror(errno));
+    complain("Cannot write {}: {}\n", path.string(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
 }

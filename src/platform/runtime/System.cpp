@@ -1,5 +1,6 @@
 #include "platform/runtime/System.h"
 
+#include "platform/base/Complain.h"
 #include "platform/base/Numbers.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Files.h"
@@ -65,7 +66,7 @@ bool launch(const std::string& opener, std::string target, const Callback& faile
     pid_t child = 0;
     if (const int error =
             posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
-        fmt::print(stderr, "Cannot open the link with {}: {}\n", opener, std::strerror(error));
+        complain("Cannot open the link with {}: {}\n", opener, std::strerror(error));
         reportLater(failed);
         return false;
     }
@@ -83,9 +84,9 @@ bool launch(const std::string& opener, std::string target, const Callback& faile
             watch->timer->stop();
             const int status = watch->status;
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
-            fmt::print(stderr, "{} could not open the link ({})\n", opener,
-                       WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
-                                         : std::string("it did not end normally"));
+            complain("{} could not open the link ({})\n", opener,
+                     WIFEXITED(status) ? fmt::format("exit status {}", WEXITSTATUS(status))
+                                       : std::string("it did not end normally"));
             if (failed) failed();
         },
         toInt(OPENER_PATIENCE_MS / OPENER_POLL_MS));
@@ -168,7 +169,7 @@ void fatal(const std::string& message) {
     Runtime* runtime = Runtime::current();
     // Whatever else fails in the rest of this frame follows from the first cause.
     if (runtime && !runtime->_fatalMessage.empty()) return;
-    fmt::print(stderr, "{}\n", message);
+    complain("{}\n", message);
     if (!runtime) return;
     runtime->_fatalMessage = message;
     runtime->_exitCode = EXIT_FAILURE;
@@ -179,7 +180,7 @@ void guarded(const Callback& callback) {
     try {
         callback();
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Uncaught error: {}\n", error.what());
+        complain("Uncaught error: {}\n", error.what());
         // One that comes on every frame must not fill the memory.
         constexpr std::size_t mostKept = 100;
         Runtime* runtime = Runtime::current();

@@ -9,6 +9,13 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace runtime {
 namespace {
 
@@ -109,6 +116,38 @@ TEST(Runtime, KeepsLocationsAndLinksInsideTheApplication) {
     }
     EXPECT_TRUE(openLink("mailto:?subject=a"));
     EXPECT_THAT(runtime.openedLinks(), ElementsAre("mailto:?subject=a"));
+}
+
+/// The disk that stops a save may hold the log that stderr goes to, so the complaint fails too.
+TEST(Files, AWriteThatMeetsAFullDiskSaysSoAlsoWhenStderrCannotTakeTheComplaint) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("tombstep-full-{}", getpid());
+    fs::create_directories(folder);
+    std::FILE* log = std::fopen((folder / "log").c_str(), "w");
+    ASSERT_NE(log, nullptr);
+    std::fputs(std::string(200, '.').c_str(), log);
+    std::fflush(log);
+    std::fflush(stderr);
+    const int stderrWas = dup(STDERR_FILENO);
+    dup2(fileno(log), STDERR_FILENO);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{100, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+
+    bool wrote = true;
+    EXPECT_NO_THROW(wrote = writeFile(folder / "save", Bytes(1000, 1)));
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, handler);
+    std::fflush(stderr);
+    dup2(stderrWas, STDERR_FILENO);
+    close(stderrWas);
+    std::fclose(log);
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(fs::exists(folder / "save.tmp")) << "the half-written file is taken away";
+    fs::remove_all(folder);
 }
 
 TEST(Request, PostsFormsReportsFailuresAndCanBeAborted) {

@@ -11,6 +11,7 @@
 #include "game/view/canvas/component/Scene2D.h"
 #include "ostrelui3d/element/Element.h"
 #include "ostrelui3d/gesture/TranslateGesture.h"
+#include "platform/base/Complain.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Image.h"
 #include "platform/scene/Camera.h"
@@ -35,7 +36,7 @@ LevelDocument readMiniature(int index) {
     try {
         return data.getLevelObject(ids[index]);
     } catch (const FormatError& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        complain("{}\n", error.what());
         return {};
     }
 }
