@@ -6,17 +6,21 @@
 #include <optional>
 #include <stdexcept>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/sockios.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <strings.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace server {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 /// What a refused guest may still send before it is cut off: the rest of a request that it had
 /// under way, so that the refusal reaches it instead of a reset.
@@ -39,15 +43,14 @@ std::size_t endOfHead(std::string_view start) {
     return crlf < lf ? crlf + 4 : lf + 2;
 }
 
-bool isSameAddress(const sockaddr_storage& one, const sockaddr_storage& other) {
-    if (one.ss_family != other.ss_family) return false;
-    if (one.ss_family == AF_INET6) {
-        return std::memcmp(&reinterpret_cast<const sockaddr_in6&>(one).sin6_addr,
-                           &reinterpret_cast<const sockaddr_in6&>(other).sin6_addr,
-                           sizeof(in6_addr)) == 0;
+/// The address without its port, as bytes.
+std::string addressKey(const sockaddr_storage& from) {
+    if (from.ss_family == AF_INET6) {
+        const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(from).sin6_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
     }
-    return reinterpret_cast<const sockaddr_in&>(one).sin_addr.s_addr ==
-           reinterpret_cast<const sockaddr_in&>(other).sin_addr.s_addr;
+    const in_addr& address = reinterpret_cast<const sockaddr_in&>(from).sin_addr;
+    return {reinterpret_cast<const char*>(&address), sizeof address};
 }
 
 /// Poll wakes for this socket once this many bytes wait in it, or it closes.
@@ -119,9 +122,7 @@ Doorway::Doorway(int listener, const Limits& limits, ConnectionDeadlines& deadli
 }
 
 Doorway::~Doorway() {
-    const char stop = 0;
-    if (write(_wake[1], &stop, 1) != 1) std::abort();
-    _thread.join();
+    stop();
     for (Guest& guest : _guests)
         close(guest);
     ::close(_listener);
@@ -129,25 +130,68 @@ Doorway::~Doorway() {
     ::close(_wake[1]);
 }
 
+void Doorway::stop() {
+    if (!_thread.joinable()) return;
+    _isStopping = true;
+    wake();
+    _thread.join();
+}
+
+void Doorway::wake() {
+    const char byte = 0;
+    // A full pipe wakes the thread as well.
+    if (write(_wake[1], &byte, 1) != 1 && errno != EAGAIN) std::abort();
+}
+
+void Doorway::left(int socket) {
+    {
+        const std::scoped_lock lock{_mutex};
+        const auto served = _served.find(socket);
+        if (served == _served.end()) return;
+        const auto seats = _seatsOf.find(served->second.from);
+        if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+        _served.erase(served);
+    }
+    wake();
+}
+
 void Doorway::run() {
+    using namespace std::chrono_literals;
     std::vector<pollfd> polled;
-    while (true) {
+    while (!_isStopping) {
+        admitWaiting();
         const auto now = Clock::now();
-        const bool hasRoom = isOpen(now);
+        const bool isFull = !hasSeat();
+        const bool isQueued = std::ranges::any_of(_guests, &Guest::isWhole);
+        // Someone waits for a seat, or for their turn to be served.
+        if (isQueued || (isFull && waitingAtDoor() > 0)) cutStalledReplies(now);
+        const bool isOpen = !isFull || oldestIdle(now) != _guests.end();
+
         polled.clear();
         polled.push_back({.fd = _wake[0], .events = POLLIN});
-        polled.push_back({.fd = hasRoom ? _listener : -1, .events = POLLIN});
-        for (const Guest& guest : _guests)
-            polled.push_back({.fd = guest.socket, .events = POLLIN | POLLRDHUP});
-        int timeout = -1;
-        if (!hasRoom) {
-            // Until the oldest has had its grace.
-            const auto oldest = std::ranges::min(_guests, {}, &Guest::since).since;
-            timeout = static_cast<int>(
-                std::chrono::ceil<std::chrono::milliseconds>(oldest + _limits.grace - now).count());
+        polled.push_back({.fd = isOpen ? _listener : -1, .events = POLLIN});
+        for (const Guest& guest : _guests) {
+            // A whole request is not read again: only its closing matters.
+            const short events = guest.isWhole ? 0 : POLLIN | POLLRDHUP;
+            polled.push_back({.fd = guest.socket, .events = events});
         }
-        if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) return;
-        if (polled[0].revents != 0) return;
+        int timeout = -1;
+        if (isFull || isQueued) {
+            // Those behind the door are seen only by looking, and replies are watched for progress.
+            timeout = static_cast<int>(
+                std::chrono::ceil<std::chrono::milliseconds>(_limits.grace / 10).count());
+        }
+        if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) {
+            // Nobody would be let in any more, so nobody is served.
+            std::fprintf(stderr, "tombstep-server: cannot wait for connections: %s\n",
+                         std::strerror(errno));
+            std::_Exit(EXIT_FAILURE);
+        }
+        if (polled[0].revents != 0) {
+            char drained[64];
+            while (read(_wake[0], drained, sizeof drained) > 0)
+                continue;
+        }
 
         for (std::size_t i = 0; i < _guests.size(); ++i) {
             const short events = polled[i + 2].revents;
@@ -158,30 +202,54 @@ void Doorway::run() {
     }
 }
 
-bool Doorway::isOpen(Clock::time_point now) const {
-    if (_guests.size() < _limits.seats) return true;
-    return std::ranges::min(_guests, {}, &Guest::since).since + _limits.grace <= now;
+bool Doorway::hasSeat() const {
+    const std::scoped_lock lock{_mutex};
+    return _guests.size() + _served.size() < std::min(_limits.seats, _starvedAt);
+}
+
+std::vector<Doorway::Guest>::iterator Doorway::oldestIdle(Clock::time_point now) {
+    // The room is in the order that they came.
+    const auto oldest = std::ranges::find_if(
+        _guests, [](const Guest& guest) { return guest.socket >= 0 && !guest.isWhole; });
+    if (oldest == _guests.end() || oldest->since + _limits.grace > now) return _guests.end();
+    return oldest;
+}
+
+bool Doorway::makeRoom(Clock::time_point now) {
+    const auto oldest = oldestIdle(now);
+    if (oldest == _guests.end()) return false;
+    close(*oldest);
+    _guests.erase(oldest);
+    return true;
 }
 
 void Doorway::takeIn() {
-    while (isOpen(Clock::now())) {
+    while (!_isStopping) {
+        if (!hasSeat() && !makeRoom(Clock::now())) break;
         Guest guest{.fromSize = sizeof(sockaddr_storage), .since = Clock::now()};
         guest.socket = accept4(_listener, reinterpret_cast<sockaddr*>(&guest.from), &guest.fromSize,
                                SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (guest.socket < 0) return;
-        const auto sameAddress = std::ranges::count_if(
-            _guests, [&](const Guest& other) { return isSameAddress(other.from, guest.from); });
-        if (static_cast<std::size_t>(sameAddress) >= _limits.seatsPerAddress) {
-            ::close(guest.socket);
-            continue;
+        if (guest.socket < 0) {
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of sockets, or of memory for one: the seats are fewer until one is given up.
+                const std::scoped_lock lock{_mutex};
+                _starvedAt = _guests.size() + _served.size();
+            }
+            break;
+        }
+        const std::string from = addressKey(guest.from);
+        {
+            const std::scoped_lock lock{_mutex};
+            std::size_t& seats = _seatsOf[from];
+            if (seats >= _limits.seatsPerAddress) {
+                ::close(guest.socket);
+                continue;
+            }
+            ++seats;
+            _starvedAt = SIZE_MAX;
         }
         _deadlines.opened(guest.socket);
-        if (_guests.size() >= _limits.seats) {
-            // It has had its grace, or the door would not have been open.
-            const auto oldest = std::ranges::min_element(_guests, {}, &Guest::since);
-            close(*oldest);
-            _guests.erase(oldest);
-        }
         _guests.push_back(guest);
         // A request that waited behind the door may well have come whole meanwhile.
         if (!look(_guests.back(), POLLIN)) _guests.pop_back();
@@ -190,6 +258,11 @@ void Doorway::takeIn() {
 
 bool Doorway::look(Guest& guest, short events) {
     const bool hasClosed = (events & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+    if (guest.isWhole) {
+        if (!hasClosed) return true;
+        close(guest);
+        return false;
+    }
     if (guest.isLeaving) {
         const ssize_t got = recv(guest.socket, _start.data(), _start.size(), MSG_DONTWAIT);
         const bool isDone = got == 0 || (got < 0 && errno != EAGAIN) || hasClosed;
@@ -204,8 +277,8 @@ bool Doorway::look(Guest& guest, short events) {
     const Verdict verdict = judge(start, _limits);
     if (verdict.kind == Verdict::WHOLE) {
         wakeAt(guest.socket, 1);
-        _admit(guest.socket, guest.from, guest.fromSize);
-        return false;
+        guest.isWhole = true;
+        return !admit(guest);
     }
     if (verdict.kind == Verdict::REFUSED) {
         refuse(guest, verdict.status);
@@ -218,6 +291,63 @@ bool Doorway::look(Guest& guest, short events) {
     }
     wakeAt(guest.socket, verdict.needed);
     return true;
+}
+
+void Doorway::admitWaiting() {
+    for (Guest& guest : _guests) {
+        if (guest.socket >= 0 && guest.isWhole && admit(guest)) guest.socket = -1;
+    }
+    std::erase_if(_guests, [](const Guest& guest) { return guest.socket < 0; });
+}
+
+bool Doorway::admit(Guest& guest) {
+    if (_isStopping) return false;
+    std::string from = addressKey(guest.from);
+    {
+        const std::scoped_lock lock{_mutex};
+        if (_served.size() >= _limits.served) return false;
+        // Before it is handed on, since it may close at once.
+        _served.emplace(guest.socket,
+                        Served{.from = std::move(from), .lastProgress = Clock::now()});
+    }
+    if (!_admit(guest.socket, guest.from, guest.fromSize)) {
+        // It is closed already; its number may be another's by now.
+        _deadlines.forget(guest.socket);
+        left(guest.socket);
+    }
+    return true;
+}
+
+void Doorway::cutStalledReplies(Clock::time_point now) {
+    if (now - _lastWatch < _limits.grace / 10) return;
+    _lastWatch = now;
+    const std::scoped_lock lock{_mutex};
+    for (auto& [socket, served] : _served) {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        int unsent = 0;
+        if (served.isCut || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+            ioctl(socket, SIOCOUTQ, &unsent) != 0) {
+            continue;
+        }
+        if (info.tcpi_bytes_acked != served.acknowledged || unsent == 0) {
+            served.acknowledged = info.tcpi_bytes_acked;
+            served.lastProgress = now;
+        } else if (served.lastProgress + _limits.grace <= now) {
+            // Still open, since it is only closed once it has left, and that waits for this lock.
+            // The one who serves it sees it end, and closes it.
+            shutdown(socket, SHUT_RDWR);
+            served.isCut = true;
+        }
+    }
+}
+
+int Doorway::waitingAtDoor() const {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(_listener, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
+    // For a socket that listens, the kernel gives the length of its queue here.
+    return static_cast<int>(info.tcpi_unacked);
 }
 
 void Doorway::refuse(Guest& guest, unsigned status) {
@@ -239,6 +369,10 @@ void Doorway::refuse(Guest& guest, unsigned status) {
 void Doorway::close(Guest& guest) {
     _deadlines.forget(guest.socket);
     ::close(guest.socket);
+    const std::scoped_lock lock{_mutex};
+    const auto seats = _seatsOf.find(addressKey(guest.from));
+    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+    _starvedAt = SIZE_MAX;
 }
 
 }  // namespace server

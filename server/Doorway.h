@@ -2,10 +2,14 @@
 
 #include "server/ConnectionDeadlines.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include <sys/socket.h>
@@ -17,16 +21,25 @@ namespace server {
 /// answer in its own way. Until then a connection only waits in a room of its own, where it is
 /// read but not taken from its socket.
 ///
-/// When every seat in the room is taken and someone else is waiting to come in, the connection
-/// that has waited longest makes room for them, once it has had its grace: a game sends its whole
-/// request at once, and a crowd that sends nothing then holds no seat for longer than the grace.
+/// A connection holds its seat from the door until it closes, also while it is served, so the
+/// seats never need more sockets than the server may open. Those served are never more than the
+/// one who serves them has room for: a whole request waits in the room for its turn.
+///
+/// When every seat is taken and someone else is waiting to come in, the connection that has waited
+/// longest without its whole request makes room for them, once it has had its grace: a game sends
+/// its whole request at once, and a crowd that sends nothing then holds no seat for longer than the
+/// grace. One being served whose reply has made no progress for the grace gives up its seat in the
+/// same way, while anyone waits for a seat or for their turn to be served.
 class Doorway {
 public:
     using Duration = std::chrono::steady_clock::duration;
 
     struct Limits {
+        /// Connections at once, in the room and served, each a socket.
         std::size_t seats = 0;
         std::size_t seatsPerAddress = 0;
+        /// Connections handed on and not yet closed, at most.
+        std::size_t served = 0;
         /// The request line and the headers, with the blank line after them. A longer head is
         /// refused with 431.
         std::size_t largestHead = 0;
@@ -48,7 +61,8 @@ public:
     static Verdict judge(std::string_view start, const Limits& limits);
 
     /// Takes a socket whose whole request waits in it to be read, and the address it comes from.
-    using Admit = std::function<void(int socket, const sockaddr_storage& from, socklen_t size)>;
+    /// False when it could not, and has closed the socket.
+    using Admit = std::function<bool(int socket, const sockaddr_storage& from, socklen_t size)>;
 
     /// From now on, `listener` is this doorway's, and each connection that it takes in is given to
     /// `deadlines` until it closes it or admits it. `refusal` is the body of a refusal.
@@ -58,24 +72,53 @@ public:
     Doorway& operator=(const Doorway&) = delete;
     ~Doorway();
 
+    /// An admitted socket is about to be closed, on any thread: its seat is free.
+    void left(int socket);
+    /// Takes nobody in any more, and admits nobody; `left` may still be called until destruction.
+    void stop();
+
 private:
+    using Clock = std::chrono::steady_clock;
+
     struct Guest {
         int socket = -1;
         sockaddr_storage from{};
         socklen_t fromSize = 0;
-        std::chrono::steady_clock::time_point since;
+        Clock::time_point since;
         bool isLeaving = false;  ///< refused: read until it closes, so that the refusal arrives
+        bool isWhole = false;    ///< waits for its turn to be served
         std::size_t drained = 0;
+    };
+    /// One handed on. Its socket stays open until `left`, which waits for the lock.
+    struct Served {
+        std::string from;
+        Clock::time_point lastProgress;
+        std::uint64_t acknowledged = 0;  ///< bytes of the reply that have arrived
+        bool isCut = false;
     };
 
     void run();
-    /// Whether a newcomer would find a seat, or one that it may take.
-    bool isOpen(std::chrono::steady_clock::time_point now) const;
+    /// Whether a newcomer would find a seat.
+    bool hasSeat() const;
+    /// Closes the guest that has waited longest without its whole request, once it has had its
+    /// grace. False when there is none.
+    bool makeRoom(Clock::time_point now);
+    /// The guest that `makeRoom` would close, or the end.
+    std::vector<Guest>::iterator oldestIdle(Clock::time_point now);
     void takeIn();
     /// False once the guest is gone from the room.
     bool look(Guest& guest, short events);
+    /// Hands on the whole requests in the order that they came, while there is room.
+    void admitWaiting();
+    /// False when the guest is still waiting for room to be served.
+    bool admit(Guest& guest);
+    /// Cuts those served whose reply has made no progress for the grace.
+    void cutStalledReplies(Clock::time_point now);
+    /// Connections that wait in the kernel's queue behind the door.
+    int waitingAtDoor() const;
     void refuse(Guest& guest, unsigned status);
     void close(Guest& guest);
+    void wake();
 
     const Limits _limits;
     ConnectionDeadlines& _deadlines;
@@ -83,8 +126,17 @@ private:
     const std::string _refusal;
     const int _listener;
     int _wake[2] = {-1, -1};
-    std::vector<Guest> _guests;
+    std::atomic<bool> _isStopping = false;
+    std::vector<Guest> _guests;  ///< in the order that they came
+    /// Below `seats` since the system had no socket to give: no more until a seat is given up.
+    std::size_t _starvedAt = SIZE_MAX;
+    Clock::time_point _lastWatch;
     std::vector<char> _start;  ///< a copy of the first bytes waiting in a socket
+
+    mutable std::mutex _mutex;  ///< for what follows, which `left` changes
+    std::unordered_map<int, Served> _served;
+    std::unordered_map<std::string, std::size_t> _seatsOf;  ///< by address, in the room and served
+
     std::thread _thread;
 };
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <limits>
 
 #include <fmt/format.h>
 #include <microhttpd.h>
 #include <netdb.h>
 #include <strings.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,10 +25,15 @@ constexpr std::size_t LARGEST_HEAD = 16 * 1024;
 /// All that one connection may hold of its head, its read buffer and its reply's head: room for
 /// the largest head, and to answer it.
 constexpr std::size_t CONNECTION_MEMORY = 2 * LARGEST_HEAD;
-/// For those whose request is still on its way, and again for those being served.
-constexpr unsigned MOST_CONNECTIONS = 512;
-/// So that one address cannot take all of them. Behind a proxy, this is the limit for everyone.
-constexpr unsigned CONNECTIONS_PER_ADDRESS = 32;
+/// Files that the server holds besides its connections: the standard streams, the database and its
+/// journal, the socket that listens, the pipes that wake its threads, and some to spare.
+constexpr std::size_t OTHER_FILES = 32;
+/// Served at once, each with its memory and its reply. Beyond them, whole requests wait their turn
+/// at the doorway, which costs a socket and nothing more.
+constexpr std::size_t MOST_SERVED = 1024;
+/// The library's own limit, never reached, since it misbehaves there: room for a connection that
+/// it has said is closed and not yet counted out.
+constexpr std::size_t SERVED_SPARE = 16;
 /// How long a connection that has not sent its whole request keeps its seat against a newcomer,
 /// when every seat is taken. The game sends its request at once, and it has to be answered within
 /// 5 s of that.
@@ -156,18 +163,20 @@ struct Server::Upload {
 
 /// What the HTTP library calls, on its own thread.
 struct Server::Hooks {
-    static MHD_Daemon* start(Server& server) {
+    static MHD_Daemon* start(Server& server, std::size_t served) {
         // Not epoll: with it, a crowd of connections now and then lay unread until their deadline.
-        // Connections come only from the doorway.
+        // Connections come only from the doorway, which counts them, at most `served` at once, and
+        // the connections from each address. The library must never refuse one: the version that
+        // Debian 12 ships then keeps a lock and waits for it for ever, and closes the socket
+        // without a word.
         const unsigned flags =
             MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
-        return MHD_start_daemon(flags, 0, nullptr, nullptr, &access, &server,  //
-                                MHD_OPTION_CONNECTION_LIMIT, MOST_CONNECTIONS,
-                                MHD_OPTION_PER_IP_CONNECTION_LIMIT, CONNECTIONS_PER_ADDRESS,
-                                MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY,
-                                MHD_OPTION_NOTIFY_CONNECTION, &connection, &server,
-                                MHD_OPTION_NOTIFY_COMPLETED, &completed, &server,  //
-                                MHD_OPTION_END);
+        return MHD_start_daemon(
+            flags, 0, nullptr, nullptr, &access, &server,  //
+            MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(served + SERVED_SPARE),
+            MHD_OPTION_CONNECTION_MEMORY_LIMIT, CONNECTION_MEMORY, MHD_OPTION_NOTIFY_CONNECTION,
+            &connection, &server, MHD_OPTION_NOTIFY_COMPLETED, &completed, &server,  //
+            MHD_OPTION_END);
     }
 
     /// Once when the headers are in, once for each piece of the body, and once at its end.
@@ -214,38 +223,48 @@ struct Server::Hooks {
 
     static void connection(void* self, MHD_Connection* connection, void**,
                            MHD_ConnectionNotificationCode code) {
-        ConnectionDeadlines& deadlines = static_cast<Server*>(self)->_deadlines;
+        auto& server = *static_cast<Server*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-            deadlines.opened(socketOf(connection));
+            server._deadlines.opened(socketOf(connection));
         } else {
-            deadlines.forget(socketOf(connection));
+            // Before the library closes the socket, so that nobody shuts down another in its place.
+            server._deadlines.forget(socketOf(connection));
+            server._doorway->left(socketOf(connection));
         }
     }
 };
 
+std::size_t Server::seatsAllowed() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur <= OTHER_FILES) return 0;
+    return static_cast<std::size_t>(
+        std::min<rlim_t>(files.rlim_cur - OTHER_FILES, std::numeric_limits<int>::max()));
+}
+
 Server::Server(const Options& options)
     : _service(databaseIn(options.dataDir), options.settings, options.clock),
-      _deadlines(options.deadline) {
+      _deadlines(options.deadline),
+      _seats(std::min({options.seats, MOST_SEATS, seatsAllowed()})) {
+    if (_seats == 0) throw std::runtime_error("too few files may be opened to take a connection");
+    const std::size_t served = std::min(_seats, MOST_SERVED);
     const int listener = listenOn(options.host, options.port);
     if (listener >= 0) {
         _port = portOf(addressOf(listener));
-        _daemon = Hooks::start(*this);
+        _daemon = Hooks::start(*this, served);
         if (!_daemon) close(listener);
     }
     if (!_daemon) {
         throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, options.port));
     }
-    const Doorway::Limits limits{.seats = MOST_CONNECTIONS,
-                                 .seatsPerAddress = CONNECTIONS_PER_ADDRESS,
+    const Doorway::Limits limits{.seats = _seats,
+                                 .seatsPerAddress = SEATS_PER_ADDRESS,
+                                 .served = served,
                                  .largestHead = LARGEST_HEAD,
                                  .largestBody = LARGEST_REQUEST,
                                  .grace = GRACE};
     auto admit = [this](int socket, const sockaddr_storage& from, socklen_t size) {
-        // The library closes a socket that it cannot take, without a word to the deadlines.
-        if (MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&from), size) !=
-            MHD_YES) {
-            _deadlines.forget(socket);
-        }
+        return MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&from),
+                                  size) == MHD_YES;
     };
     try {
         _doorway.emplace(listener, limits, _deadlines, admit, errorReply(Error::MALFORMED));
@@ -256,8 +275,10 @@ Server::Server(const Options& options)
 }
 
 Server::~Server() {
-    _doorway.reset();
+    // The doorway hears of each connection that the library closes as it stops.
+    _doorway->stop();
     MHD_stop_daemon(_daemon);
+    _doorway.reset();
 }
 
 std::string Server::answer(const Upload& upload) {
