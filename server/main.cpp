@@ -1,6 +1,5 @@
 #include "server/Server.h"
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 
@@ -19,12 +18,12 @@ fs::path defaultDataDir() {
     return fs::path{home ? home : "."} / ".local/share/tombstep";
 }
 
-/// The server holds a socket for each of 512 connections at the door and 512 being served, more
-/// than many systems allow a program by default.
-void allowEnoughFiles() {
+/// The server holds a socket for each connection, and takes as many as it may open files for, so
+/// it asks for all that the system allows it.
+void allowAllFiles() {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
-    files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
+    files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 }
 
@@ -37,6 +36,17 @@ void serveUntilInterrupted(const server::Server::Options& options) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const server::Server server{options};
+    if (server.seats() < server::Server::MOST_SEATS) {
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        std::fprintf(stderr,
+                     "tombstep-server: %zu files may be opened, enough for %zu connections at once "
+                     "of %zu\n",
+                     static_cast<std::size_t>(files.rlim_cur), server.seats(),
+                     server::Server::MOST_SEATS);
+    }
+    fmt::print("seats {} connections at once, {} from one address\n", server.seats(),
+               server::Server::SEATS_PER_ADDRESS);
     fmt::print("listening on {}\n", server.port());
     std::fflush(stdout);
     int received = 0;
@@ -62,7 +72,7 @@ int main(int argc, char** argv) try {
 
     options.dataDir = dataDir;
     options.settings = server::Settings::read(fs::path{appDir} / "init.kfg");
-    allowEnoughFiles();
+    allowAllFiles();
     serveUntilInterrupted(options);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
