@@ -2,11 +2,15 @@
 // crowds. The attacks come from 127.0.0.2 and the honest players from 127.0.0.1 or farther along
 // the loopback, which the kernel routes like other machines.
 #include "support/TestServer.h"
+#include "whole/Process.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -31,9 +35,18 @@ constexpr const char* PLAYER = "127.0.0.1";
 /// One connection from a loopback address of our choosing.
 class Peer {
 public:
-    Peer(const std::string& from, int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    /// With `isSlowReader`, it takes its reply in small pieces, as over a poor link, and reads
+    /// none.
+    Peer(const std::string& from, int port, bool isSlowReader = false)
+        : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
         const timeval patience{.tv_sec = 2};
         setsockopt(_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (isSlowReader) {
+            const int window = 256;
+            const int segment = 536;
+            setsockopt(_socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+            setsockopt(_socket, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, from.c_str(), &address.sin_addr);
         bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -332,26 +345,33 @@ TEST_F(HostileClientTest, AnswersEveryHeadThatIsTooLong) {
     }
 }
 
-/// With the deadline that the server has in the field, so that holding a seat is worth it.
+/// As many files as this program may open, once it has asked for all that it may.
+std::size_t filesAllowed() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    return static_cast<std::size_t>(files.rlim_cur);
+}
+
+/// Files that a test program holds besides its connections.
+constexpr std::size_t TEST_FILES = 64;
+constexpr auto GAME_PATIENCE = 5s;
+
+/// With the deadline that the server has in the field, so that holding a seat is worth it. The
+/// attack's sockets and the server's share one program's files.
 class SeatTest : public testing::Test {
 protected:
-    SeatTest() {
-        // The attack's sockets and the server's, in one program.
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = std::max(files.rlim_cur, std::min<rlim_t>(files.rlim_max, 4096));
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-
-    support::TestServer host;
+    support::TestServer host{{"testsecret12", 4711, 815},
+                             server::Server::Options{}.deadline,
+                             std::min<std::size_t>(512, (filesAllowed() - TEST_FILES) / 2)};
 };
 
 TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
-    // Sixteen addresses with 32 connections each, all the server takes, that send nothing or a
-    // head without its body, and come back as soon as they are cut.
-    constexpr int ADDRESSES = 16;
-    constexpr int PER_ADDRESS = 32;
-    constexpr auto GAME_PATIENCE = 5s;
+    // All the seats that the server has, 32 to an address, taken by connections that send nothing
+    // or a head without its body, and come back as soon as they are cut.
+    const std::size_t addresses =
+        (host.seats() + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
     std::vector<std::string> from;
     std::vector<Peer> silent;
     const std::string whole = post(std::string(100, 'm'));
@@ -361,8 +381,8 @@ TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
         if (i % 2 == 1) peer.send(head);
         return peer;
     };
-    for (std::size_t i = 0; i < ADDRESSES * PER_ADDRESS; ++i) {
-        from.push_back(fmt::format("127.0.2.{}", i % ADDRESSES + 1));
+    for (std::size_t i = 0; i < host.seats(); ++i) {
+        from.push_back(fmt::format("127.0.2.{}", i % addresses + 1));
         silent.push_back(sit(i));
     }
     std::atomic<bool> attacking = true;
@@ -398,6 +418,150 @@ TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
     for (std::size_t i = 0; i < waited.size(); ++i) {
         EXPECT_LT(waited[i], GAME_PATIENCE) << "player " << i << " was not answered in time";
     }
+}
+
+/// The server program itself, allowed `files` open files, with a database of its own.
+class ServerProgram {
+public:
+    explicit ServerProgram(
+        std::size_t files, const std::function<void(Records&)>& fill = [](Records&) {}) {
+        std::string folder = std::filesystem::temp_directory_path() / "tombstep-program-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
+        _folder = folder;
+        std::ofstream{_folder / "init.kfg"}
+            << R"({"payment": {"secret": "testsecret12"}, "guard": {"addend": 4711,)"
+            << R"( "multiplier": 815}})";
+        {
+            Records records{_folder / Server::DATABASE_FILE};
+            fill(records);
+        }
+        const auto program =
+            std::filesystem::canonical("/proc/self/exe").parent_path() / "tombstep-server";
+        _program.emplace(
+            std::vector<std::string>{
+                "sh", "-c", fmt::format(R"(ulimit -n {} && exec "$0" "$@")", files), program,
+                "--port", "0", "--data-dir", _folder, "--app-dir", _folder},
+            _folder / "said");
+        for (int tries = 0; tries < 500 && _port == 0; ++tries) {
+            std::this_thread::sleep_for(20ms);
+            std::ifstream said{_folder / "said"};
+            for (std::string line; std::getline(said, line);) {
+                std::sscanf(line.c_str(), "seats %zu", &_seats);
+                std::sscanf(line.c_str(), "listening on %d", &_port);
+            }
+        }
+        if (_port == 0) throw std::runtime_error("the server did not start");
+    }
+    ~ServerProgram() {
+        if (!stops(5s)) _program->killHard();
+        _program.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    int port() const { return _port; }
+    std::size_t seats() const { return _seats; }
+    /// Seconds of processor time that it has used.
+    double processorTime() const {
+        std::ifstream stat{fmt::format("/proc/{}/stat", _program->id())};
+        std::string text{std::istreambuf_iterator<char>{stat}, {}};
+        std::istringstream fields{text.substr(text.rfind(')') + 2)};
+        std::string field;
+        double ticks = 0;
+        for (int i = 0; i < 13 && fields >> field; ++i)
+            ticks += i >= 11 ? std::stod(field) : 0;  // user and system time
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    /// Whether it ends cleanly within `patience` of SIGTERM.
+    bool stops(std::chrono::seconds patience) {
+        if (_program->isRunning()) kill(_program->id(), SIGTERM);
+        const auto until = Clock::now() + patience;
+        while (_program->isRunning() && Clock::now() < until)
+            std::this_thread::sleep_for(20ms);
+        return !_program->isRunning() && _program->wait() == 0;
+    }
+
+private:
+    std::filesystem::path _folder;
+    std::optional<whole::Process> _program;
+    int _port = 0;
+    std::size_t _seats = 0;
+};
+
+/// Whole requests, all sent before any is answered.
+int answeredAtOnce(int port, std::size_t count, std::size_t addresses) {
+    std::vector<Peer> crowd;
+    for (std::size_t i = 0; i < count; ++i)
+        crowd.emplace_back(fmt::format("127.0.4.{}", i % addresses + 1), port);
+    for (Peer& peer : crowd)
+        peer.send(post("m=7&noCache=0.5"));
+    int answered = 0;
+    for (Peer& peer : crowd)
+        answered += statusOf(peer.receive(10s)) == 200 ? 1 : 0;
+    return answered;
+}
+
+TEST(CrowdTest, AnswersACrowdLargerThanItsSeatsAndStopsWhenTold) {
+    // A crowd a hundred larger than the seats, which the library's own limit follows.
+    const std::size_t crowd = std::min<std::size_t>(1000, filesAllowed() - TEST_FILES);
+    ServerProgram program{crowd - 100 + 32};
+    ASSERT_LT(program.seats(), crowd);
+    EXPECT_EQ(answeredAtOnce(program.port(), crowd, 32), static_cast<int>(crowd));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(isAnswered(fmt::format("127.0.3.{}", i + 1), program.port())) << "player " << i;
+    EXPECT_TRUE(program.stops(5s));
+}
+
+TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
+    // A thousand entries in the list make a reply of some 69 kB, more than a slow reader's link
+    // takes, so the rest waits in the server for as long as the reader will not read.
+    ServerProgram program{300, [](Records& records) {
+                              for (int i = 0; i < 1000; ++i) {
+                                  const std::string id = fmt::format("p{}", i);
+                                  records.savePlayer({.id = id,
+                                                      .name = fmt::format("Player-{:016}", i),
+                                                      .deviceDigest = id,
+                                                      .tokenDigest = id});
+                                  records.addScore("a", id, {.baseScore = 100'000 - i});
+                              }
+                          }};
+    const std::size_t addresses =
+        (program.seats() + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
+    std::vector<Peer> readers;
+    for (std::size_t i = 0; i < program.seats(); ++i) {
+        readers.emplace_back(fmt::format("127.0.5.{}", i % addresses + 1), program.port(), true);
+        readers.back().send(post("m=2&levelId=a&limit=1000"));
+    }
+    std::this_thread::sleep_for(500ms);
+    std::vector<std::thread> players;
+    std::vector<bool> answered(6, false);
+    for (std::size_t i = 0; i < answered.size(); ++i) {
+        players.emplace_back([&, i] {
+            Peer player{fmt::format("127.0.3.{}", i + 1), program.port()};
+            player.send(post("m=7&noCache=0.5"));
+            answered[i] = statusOf(player.receive(GAME_PATIENCE)) == 200;
+        });
+        std::this_thread::sleep_for(250ms);
+    }
+    for (std::thread& player : players)
+        player.join();
+    for (std::size_t i = 0; i < answered.size(); ++i)
+        EXPECT_TRUE(answered[i]) << "player " << i << " was not answered in time";
+}
+
+TEST(CrowdTest, WaitsIdleWhenItHasNoFilesLeft) {
+    // More silent guests than the server may open files for.
+    ServerProgram program{150};
+    std::vector<Peer> guests;
+    for (int i = 0; i < 200; ++i)
+        guests.emplace_back(fmt::format("127.0.6.{}", i % 20 + 1), program.port());
+    const double before = program.processorTime();
+    std::this_thread::sleep_for(3s);
+    // A core kept busy would use all three seconds; waiting uses next to none.
+    EXPECT_LT(program.processorTime() - before, 1.0);
+    guests.clear();
+    EXPECT_TRUE(isAnswered(PLAYER, program.port()));
+    EXPECT_TRUE(program.stops(5s));
 }
 
 }  // namespace

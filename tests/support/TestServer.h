@@ -12,8 +12,9 @@ class TestServer {
 public:
     /// To serve a baked game, pass `server::Settings::read(appDir / "init.kfg")`.
     explicit TestServer(server::Settings settings = {"testsecret12", 4711, 815},
-                        std::chrono::milliseconds deadline = server::Server::Options{}.deadline)
-        : _settings(std::move(settings)), _deadline(deadline) {
+                        std::chrono::milliseconds deadline = server::Server::Options{}.deadline,
+                        std::size_t seats = server::Server::MOST_SEATS)
+        : _settings(std::move(settings)), _deadline(deadline), _seats(seats) {
         std::string folder = std::filesystem::temp_directory_path() / "tombstep-server-XXXXXX";
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
         _dataDir = folder;
@@ -32,7 +33,8 @@ public:
                                                 .settings = _settings,
                                                 .port = _port,
                                                 .clock = [this] { return time.load(); },
-                                                .deadline = _deadline});
+                                                .deadline = _deadline,
+                                                .seats = _seats});
         _port = _server->port();
     }
     void stop() { _server.reset(); }
@@ -42,6 +44,7 @@ public:
     }
 
     int port() const { return _port; }
+    std::size_t seats() const { return _server->seats(); }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port); }
     const server::Settings& settings() const { return _settings; }
     /// A second connection to its database, to see what it has stored.
@@ -55,6 +58,7 @@ public:
 private:
     server::Settings _settings;
     std::chrono::milliseconds _deadline;
+    std::size_t _seats;
     std::filesystem::path _dataDir;
     int _port = 0;
     std::optional<server::Server> _server;

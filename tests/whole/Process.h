@@ -40,6 +40,7 @@ public:
     ~Process() { close(); }
 
     bool isRunning() { return !reap(WNOHANG); }
+    pid_t id() const { return _id; }
     /// Both give its status, which is 0 after a clean end.
     int wait() { return *reap(0); }
     int close() {
