@@ -1,0 +1,554 @@
+// server-load: meets a server with what a crowd of players, or an attack on it, would send, and
+// says how it held. Each client comes from a loopback address of its own choosing (127.0.x.y),
+// which the kernel routes like other machines, so that limits for one address apply as they
+// would in the field. docs/performance.md tells how to run each scenario.
+#include "server/Records.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The level that slow readers ask for, filled with this many scores before the server starts.
+constexpr const char* CROWDED_LEVEL = "crowded";
+constexpr int CROWDED_SCORES = 1000;
+/// The smallest receive buffer the kernel grants, so that a reply of 69 kB stalls at once.
+constexpr int TINY_RECEIVE_BUFFER = 1;
+/// How long the game waits for an answer.
+constexpr auto GAME_PATIENCE = 5s;
+
+/// Which part of the loopback a group of clients comes from: 127.(first + n / 250).(n % 250 + 1).
+enum Group : int { PLAYERS = 3, CLIENTS = 4, CROWD = 10, HOLDERS = 20 };
+
+std::string addressOf(Group group, std::size_t index, std::size_t count) {
+    const std::size_t n = index % std::max<std::size_t>(count, 1);
+    return fmt::format("127.0.{}.{}", static_cast<int>(group) + n / 250, n % 250 + 1);
+}
+
+std::string post(std::string_view body) {
+    return fmt::format("POST /djqyxw HTTP/1.1\r\nHost: tomb\r\n"
+                       "Content-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: {}\r\n\r\n{}",
+                       body.size(), body);
+}
+
+const std::string TIME_REQUEST = post("m=7&noCache=0.5");
+const std::string HIGHSCORE_REQUEST =
+    post(fmt::format("m=2&levelId={}&limit={}&noCache=0.5", CROWDED_LEVEL, CROWDED_SCORES));
+
+struct Target {
+    std::string host = "127.0.0.1";
+    int port = 0;
+};
+
+/// A non-blocking socket bound to `from`, connecting to the target; -1 when it cannot be made.
+int connectFrom(const std::string& from, const Target& target, int receiveBuffer = 0) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (socket < 0) return -1;
+    // The port is picked at connect(), for the whole address pair, so that an address can hold
+    // more than one port range's worth of connections to different places.
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
+    // Set before connecting, so that the window it offers is small from the start.
+    if (receiveBuffer > 0) {
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        close(socket);
+        return -1;
+    }
+    address.sin_port = htons(static_cast<std::uint16_t>(target.port));
+    inet_pton(AF_INET, target.host.c_str(), &address.sin_addr);
+    if (connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 &&
+        errno != EINPROGRESS) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+/// One request and its answer, on a connection of its own.
+struct Exchange {
+    std::string from;
+    const std::string* request = nullptr;
+    int socket = -1;
+    std::size_t sent = 0;
+    std::string reply;
+    Clock::time_point start;
+    Clock::duration took{};
+    bool isDone = false;
+
+    /// 0 for none.
+    int status() const {
+        if (!reply.starts_with("HTTP/1.") || reply.size() < 12) return 0;
+        return std::atoi(reply.c_str() + 9);
+    }
+    /// Served, with one status line and no error.
+    bool isAnswered() const {
+        return status() == 200 && reply.find("HTTP/1.", 1) == std::string::npos &&
+               reply.find(R"("error":0)") != std::string::npos;
+    }
+};
+
+/// Runs the exchanges side by side until each has its answer and the server has closed, or the
+/// patience runs out. Each is counted from its connect().
+void run(std::vector<Exchange>& exchanges, const Target& target, Clock::duration patience) {
+    const auto until = Clock::now() + patience;
+    for (Exchange& exchange : exchanges) {
+        exchange.start = Clock::now();
+        exchange.socket = connectFrom(exchange.from, target);
+        exchange.isDone = exchange.socket < 0;
+    }
+    std::vector<pollfd> polled;
+    std::vector<Exchange*> waiting;
+    char buffer[16384];
+    while (Clock::now() < until) {
+        polled.clear();
+        waiting.clear();
+        for (Exchange& exchange : exchanges) {
+            if (exchange.isDone) continue;
+            const bool isSending = exchange.sent < exchange.request->size();
+            const short events = isSending ? POLLOUT : POLLIN;
+            polled.push_back({.fd = exchange.socket, .events = events});
+            waiting.push_back(&exchange);
+        }
+        if (polled.empty()) break;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        if (poll(polled.data(), polled.size(), static_cast<int>(left.count())) <= 0) continue;
+        for (std::size_t i = 0; i < polled.size(); ++i) {
+            Exchange& exchange = *waiting[i];
+            if (polled[i].revents == 0) continue;
+            if (exchange.sent < exchange.request->size()) {
+                const ssize_t sent = send(exchange.socket, exchange.request->data() + exchange.sent,
+                                          exchange.request->size() - exchange.sent, MSG_NOSIGNAL);
+                if (sent > 0) exchange.sent += static_cast<std::size_t>(sent);
+                if (sent < 0 && errno != EAGAIN) exchange.isDone = true;
+            } else {
+                const ssize_t got = recv(exchange.socket, buffer, sizeof buffer, 0);
+                if (got > 0) exchange.reply.append(buffer, static_cast<std::size_t>(got));
+                if (got == 0 || (got < 0 && errno != EAGAIN)) exchange.isDone = true;
+            }
+            if (exchange.isDone) exchange.took = Clock::now() - exchange.start;
+        }
+    }
+    for (Exchange& exchange : exchanges) {
+        if (!exchange.isDone) exchange.took = Clock::now() - exchange.start;
+        if (exchange.socket >= 0) close(exchange.socket);
+        exchange.socket = -1;
+    }
+}
+
+Exchange exchangeOnce(const std::string& from, const std::string& request, const Target& target,
+                      Clock::duration patience) {
+    std::vector<Exchange> one{{.from = from, .request = &request}};
+    run(one, target, patience);
+    return std::move(one[0]);
+}
+
+double quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    const auto at =
+        static_cast<std::size_t>(std::lround(q * static_cast<double>(values.size() - 1)));
+    return values[std::min(at, values.size() - 1)];
+}
+
+std::string timesOf(const std::vector<double>& milliseconds) {
+    if (milliseconds.empty()) return "no answers";
+    return fmt::format("median {:.1f} ms, p99 {:.1f} ms, longest {:.1f} ms",
+                       quantile(milliseconds, 0.5), quantile(milliseconds, 0.99),
+                       quantile(milliseconds, 1));
+}
+
+/// Keeps connections open that send nothing, or that ask for a long list and never read it, and
+/// opens each again as soon as it is cut.
+class Holders {
+public:
+    enum Kind { SILENT, SLOW_READER };
+
+    Holders(const Target& target, Kind kind, std::size_t count, std::size_t addresses)
+        : _target(target), _kind(kind) {
+        for (std::size_t i = 0; i < count; ++i)
+            _seats.push_back({.from = addressOf(HOLDERS, i, addresses)});
+        if (count > 0) _thread = std::thread{[this] { hold(); }};
+    }
+    Holders(const Holders&) = delete;
+    Holders& operator=(const Holders&) = delete;
+    ~Holders() {
+        _isHolding = false;
+        if (_thread.joinable()) _thread.join();
+        for (const Seat& seat : _seats) {
+            if (seat.socket >= 0) close(seat.socket);
+        }
+    }
+
+    std::size_t held() const { return _held; }
+    std::size_t cut() const { return _cut; }
+
+private:
+    struct Seat {
+        std::string from;
+        int socket = -1;
+        bool hasAsked = false;
+        Clock::time_point retryAt;
+    };
+
+    void open(Seat& seat) {
+        seat.socket =
+            connectFrom(seat.from, _target, _kind == SLOW_READER ? TINY_RECEIVE_BUFFER : 0);
+        seat.hasAsked = false;
+        // A refused connect is tried again soon, not at once, so that this does not spin.
+        seat.retryAt = Clock::now() + 10ms;
+    }
+
+    void hold() {
+        std::vector<pollfd> polled;
+        std::vector<char> buffer(4096);
+        while (_isHolding) {
+            polled.clear();
+            std::size_t held = 0;
+            for (Seat& seat : _seats) {
+                if (seat.socket < 0 && Clock::now() >= seat.retryAt) open(seat);
+                short events = POLLRDHUP;
+                if (_kind == SILENT) events |= POLLIN;
+                if (_kind == SLOW_READER && !seat.hasAsked) events |= POLLOUT;
+                polled.push_back({.fd = seat.socket, .events = events});
+                held += seat.socket >= 0 ? 1 : 0;
+            }
+            _held = held;
+            if (poll(polled.data(), polled.size(), 20) <= 0) continue;
+            for (std::size_t i = 0; i < _seats.size(); ++i) {
+                Seat& seat = _seats[i];
+                const short events = polled[i].revents;
+                if (events == 0 || seat.socket < 0) continue;
+                bool isCut = (events & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+                if (!isCut && (events & POLLOUT) != 0) {
+                    // The whole request goes at once, as the game sends it; the reply is not read.
+                    isCut = send(seat.socket, HIGHSCORE_REQUEST.data(), HIGHSCORE_REQUEST.size(),
+                                 MSG_NOSIGNAL) <= 0;
+                    seat.hasAsked = true;
+                }
+                if (!isCut && (events & POLLIN) != 0 && _kind == SILENT) {
+                    isCut = recv(seat.socket, buffer.data(), buffer.size(), 0) <= 0;
+                }
+                if (!isCut) continue;
+                close(seat.socket);
+                seat.socket = -1;
+                ++_cut;
+            }
+        }
+    }
+
+    const Target _target;
+    const Kind _kind;
+    std::vector<Seat> _seats;
+    std::atomic<bool> _isHolding = true;
+    std::atomic<std::size_t> _held = 0;
+    std::atomic<std::size_t> _cut = 0;
+    std::thread _thread;
+};
+
+/// Players who come one after another, each from an address of its own, and wait as the game does.
+void playersCome(const Target& target, int count, Clock::duration apart) {
+    std::vector<std::thread> players;
+    std::vector<Exchange> met(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        players.emplace_back([&, i] {
+            met[i] = exchangeOnce(addressOf(PLAYERS, i, met.size()), TIME_REQUEST, target,
+                                  GAME_PATIENCE);
+        });
+        std::this_thread::sleep_for(apart);
+    }
+    for (std::thread& player : players)
+        player.join();
+    std::vector<double> times;
+    std::string each;
+    for (const Exchange& player : met) {
+        const double ms = Milliseconds{player.took}.count();
+        if (player.isAnswered()) times.push_back(ms);
+        each += player.isAnswered() ? fmt::format(" {:.0f}", ms) : std::string{" -"};
+    }
+    fmt::print("players answered within {} s: {} of {} ({})\n  each, in ms:{}\n",
+               std::chrono::seconds{GAME_PATIENCE}.count(), times.size(), met.size(),
+               timesOf(times), each);
+}
+
+/// A server program that this tool starts, on a data folder of its own, and stops at the end.
+class StartedServer {
+public:
+    StartedServer(const fs::path& program, int port, rlim_t files, bool fillCrowdedLevel) {
+        std::string folder = fs::temp_directory_path() / "tombstep-load-XXXXXX";
+        if (!mkdtemp(folder.data())) throw std::runtime_error("cannot make a data folder");
+        _folder = folder;
+        // The server reads only its secrets from the settings.
+        std::ofstream{_folder / "init.kfg"}
+            << R"({"payment": {"secret": "loadtest1234"}, "guard": {"addend": 1, "multiplier": 7}})";
+        if (fillCrowdedLevel) fill();
+
+        int output[2];
+        if (pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        const std::string portText = std::to_string(port);
+        const std::string folderText = _folder.string();
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            if (files > 0) {
+                const rlimit limit{files, files};
+                setrlimit(RLIMIT_NOFILE, &limit);
+            }
+            execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data-dir",
+                  folderText.c_str(), "--app-dir", folderText.c_str(), nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        // It says "listening on PORT" once it does, perhaps after a line or two of other news.
+        std::string said;
+        char c = 0;
+        for (int lines = 0; lines < 10 && !said.starts_with("listening on "); ++lines) {
+            said.clear();
+            while (read(output[0], &c, 1) == 1 && c != '\n')
+                said += c;
+            if (!said.empty()) fmt::print("the server says: {}\n", said);
+        }
+        close(output[0]);
+        if (!said.starts_with("listening on ")) {
+            throw std::runtime_error(fmt::format("{} did not start: {}", program.string(), said));
+        }
+        _port = std::atoi(said.c_str() + 13);
+    }
+    StartedServer(const StartedServer&) = delete;
+    StartedServer& operator=(const StartedServer&) = delete;
+    ~StartedServer() {
+        if (_pid > 0) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+        std::error_code ignored;
+        fs::remove_all(_folder, ignored);
+    }
+
+    int port() const { return _port; }
+
+    /// User and system time so far, in seconds.
+    double processorSeconds() const {
+        std::ifstream stat{fmt::format("/proc/{}/stat", _pid)};
+        std::string text{std::istreambuf_iterator<char>{stat}, {}};
+        // The fields after the name, which is in brackets and may hold spaces.
+        std::istringstream fields{text.substr(text.rfind(')') + 2)};
+        std::string field;
+        double ticks = 0;
+        for (int i = 3; fields >> field && i <= 15; ++i) {
+            if (i == 14 || i == 15) ticks += std::stod(field);
+        }
+        return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    /// Sends SIGTERM and says how long it took to end, or that it did not within 10 s.
+    void stop() {
+        const auto start = Clock::now();
+        kill(_pid, SIGTERM);
+        while (Clock::now() - start < 10s) {
+            int status = 0;
+            if (waitpid(_pid, &status, WNOHANG) == _pid) {
+                fmt::print("stopped by SIGTERM in {:.0f} ms\n",
+                           Milliseconds{Clock::now() - start}.count());
+                _pid = -1;
+                return;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        fmt::print("did NOT stop within 10 s of SIGTERM; killed\n");
+    }
+
+private:
+    void fill() {
+        server::Records records{_folder / "server.sqlite"};
+        server::Database::Transaction transaction{records.database()};
+        for (int i = 0; i < CROWDED_SCORES; ++i) {
+            const std::string id = fmt::format("player{:04}", i);
+            // Names as long as the game allows, so that the list is as long as it can be: 69 kB.
+            records.savePlayer(
+                {.id = id, .name = fmt::format("Explorer of tomb {:07}", i), .deviceDigest = id});
+            records.addScore(CROWDED_LEVEL, id, {.baseScore = i * 7919 % 5000 * 10});
+        }
+        transaction.commit();
+    }
+
+    fs::path _folder;
+    pid_t _pid = -1;
+    int _port = 0;
+};
+
+void burst(const Target& target, std::size_t requests, std::size_t addresses, int players) {
+    std::vector<Exchange> crowd(requests);
+    for (std::size_t i = 0; i < requests; ++i)
+        crowd[i] = {.from = addressOf(CROWD, i, addresses), .request = &TIME_REQUEST};
+    run(crowd, target, 15s);
+    std::map<int, int> statuses;
+    std::vector<double> times;
+    for (const Exchange& exchange : crowd) {
+        ++statuses[exchange.status()];
+        if (exchange.isAnswered()) times.push_back(Milliseconds{exchange.took}.count());
+    }
+    fmt::print("{} whole requests at once from {} addresses: {} answered ({})\n", requests,
+               addresses, times.size(), timesOf(times));
+    for (const auto& [status, count] : statuses) {
+        fmt::print("  {}: {}\n", status == 0 ? std::string{"no answer"} : std::to_string(status),
+                   count);
+    }
+    playersCome(target, players, 200ms);
+}
+
+void throughput(const Target& target, int clients, double seconds) {
+    std::atomic<bool> isRunning = true;
+    std::mutex mutex;
+    std::vector<double> times;
+    std::size_t failed = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i) {
+        threads.emplace_back([&, i] {
+            const std::string from =
+                addressOf(CLIENTS, static_cast<std::size_t>(i), static_cast<std::size_t>(clients));
+            std::vector<double> mine;
+            std::size_t myFailures = 0;
+            while (isRunning) {
+                const Exchange exchange = exchangeOnce(from, TIME_REQUEST, target, GAME_PATIENCE);
+                if (exchange.isAnswered()) {
+                    mine.push_back(Milliseconds{exchange.took}.count());
+                } else {
+                    ++myFailures;
+                }
+            }
+            const std::scoped_lock lock{mutex};
+            times.insert(times.end(), mine.begin(), mine.end());
+            failed += myFailures;
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>{seconds});
+    isRunning = false;
+    for (std::thread& thread : threads)
+        thread.join();
+    fmt::print("{} clients for {} s: {:.0f} requests a second, {} failed ({})\n", clients, seconds,
+               static_cast<double>(times.size()) / seconds, failed, timesOf(times));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::signal(SIGPIPE, SIG_IGN);
+    // Thousands of sockets, in one program.
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    Target target;
+    std::string program;
+    rlim_t serverFiles = 0;
+    CLI::App app{"Loads a Tombstep server as a crowd or an attack would, and says how it held."};
+    app.option_defaults()->always_capture_default();
+    app.require_subcommand(1);
+    app.add_option("--server", program, "Start this server program, and stop it at the end");
+    app.add_option("--port", target.port, "The server's port (with --server, 0 picks one)");
+    app.add_option("--host", target.host, "The server's address");
+    app.add_option("--server-files", serverFiles,
+                   "The open-file limit that the started server gets (0: as this program's)");
+
+    std::size_t count = 1000;
+    std::size_t addresses = 32;
+    int players = 12;
+    auto* burstCommand = app.add_subcommand("burst", "Whole time requests at once, then players");
+    burstCommand->add_option("--requests", count, "How many");
+    burstCommand->add_option("--addresses", addresses, "From how many loopback addresses");
+    burstCommand->add_option("--players", players, "Single players after it, 200 ms apart");
+
+    auto* silentCommand = app.add_subcommand(
+        "silent", "Connections that send nothing and come back when cut, and players beside");
+    silentCommand->add_option("--connections", count, "How many");
+    silentCommand->add_option("--addresses", addresses, "From how many loopback addresses");
+    silentCommand->add_option("--players", players, "Players, 250 ms apart");
+
+    auto* slowCommand = app.add_subcommand(
+        "slow", "Connections that ask for 1,000 highscores and never read, and players beside");
+    slowCommand->add_option("--connections", count, "How many");
+    slowCommand->add_option("--addresses", addresses, "From how many loopback addresses");
+    slowCommand->add_option("--players", players, "Players, 250 ms apart");
+
+    int clients = 1;
+    std::size_t idle = 0;
+    std::size_t idleAddresses = 16;
+    double seconds = 5;
+    auto* throughputCommand =
+        app.add_subcommand("throughput", "Time requests one after another, from each client");
+    throughputCommand->add_option("--clients", clients, "How many at once");
+    throughputCommand->add_option("--idle", idle, "Silent connections held beside them");
+    throughputCommand->add_option("--idle-addresses", idleAddresses, "Their loopback addresses");
+    throughputCommand->add_option("--seconds", seconds, "How long");
+    CLI11_PARSE(app, argc, argv);
+
+    std::optional<StartedServer> started;
+    if (!program.empty()) {
+        started.emplace(program, target.port, serverFiles, slowCommand->parsed());
+        target.port = started->port();
+    }
+    if (target.port == 0) throw std::runtime_error("give --port or --server");
+    const double processorBefore = started ? started->processorSeconds() : 0;
+    const auto start = Clock::now();
+
+    if (burstCommand->parsed()) {
+        burst(target, count, addresses, players);
+    } else if (throughputCommand->parsed()) {
+        const Holders holders{target, Holders::SILENT, idle, idleAddresses};
+        std::this_thread::sleep_for(idle > 0 ? 1s : 0s);
+        throughput(target, clients, seconds);
+        if (idle > 0) fmt::print("  beside {} of {} idle connections held\n", holders.held(), idle);
+    } else {
+        const bool isSilent = silentCommand->parsed();
+        const Holders holders{target, isSilent ? Holders::SILENT : Holders::SLOW_READER, count,
+                              addresses};
+        std::this_thread::sleep_for(1s);
+        fmt::print("{} {} from {} addresses, {} held now\n", count,
+                   isSilent ? "silent connections" : "slow readers", addresses, holders.held());
+        playersCome(target, players, 250ms);
+        fmt::print("  {} held at the end, {} were cut on the way\n", holders.held(), holders.cut());
+    }
+
+    if (started) {
+        fmt::print("server processor time: {:.2f} s in {:.1f} s\n",
+                   started->processorSeconds() - processorBefore,
+                   std::chrono::duration<double>{Clock::now() - start}.count());
+        started->stop();
+    }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "server-load: %s\n", error.what());
+    return EXIT_FAILURE;
+}
