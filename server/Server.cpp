@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include "common/Complain.h"
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -195,7 +197,8 @@ struct Server::Hooks {
             return reply(connection, MHD_HTTP_OK, static_cast<Server*>(self)->answer(request));
         } catch (const std::exception& exception) {
             // Our own failures have an error status, so that the game sends a payment report again.
-            fmt::print(stderr, "tombstep-server: {}\n", exception.what());
+            // Never throws: stderr may lie on the full disk that made the request fail.
+            complain("tombstep-server: {}\n", exception.what());
             return reply(connection, MHD_HTTP_INTERNAL_SERVER_ERROR, errorReply(Error::INTERNAL));
         }
     }

@@ -45,9 +45,12 @@ void serveUntilInterrupted(const server::Server::Options& options) {
                      static_cast<std::size_t>(files.rlim_cur), server.seats(),
                      server::Server::MOST_SEATS);
     }
-    fmt::print("seats {} connections at once, {} from one address\n", server.seats(),
-               server::Server::SEATS_PER_ADDRESS);
-    fmt::print("listening on {}\n", server.port());
+    // Unlike fmt::print, never throws: a full disk that holds the log must not stop the server.
+    std::fputs(fmt::format("seats {} connections at once, {} from one address\n", server.seats(),
+                           server::Server::SEATS_PER_ADDRESS)
+                   .c_str(),
+               stdout);
+    std::fputs(fmt::format("listening on {}\n", server.port()).c_str(), stdout);
     std::fflush(stdout);
     int received = 0;
     sigwait(&signals, &received);

@@ -1,5 +1,6 @@
 #include "server/Crypto.h"
 #include "server/Guard.h"
+#include "support/FullDisk.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,20 @@ TEST_F(ServerTest, RecordsASignedPaymentOnce) {
     ASSERT_EQ(payments.size(), 1U);
     EXPECT_EQ(payments[0].productId, "gold.1");
     EXPECT_EQ(md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+}
+
+/// The full disk that makes a request fail may hold the log that stderr goes to, and then the line
+/// that says why cannot be written either.
+TEST_F(ServerTest, AnswersAFailureWith500AlsoWhenStderrCannotTakeTheLine) {
+    httplib::Client client{host.url()};
+    // Neither the database nor the log can grow now.
+    auto full = std::make_optional<support::FullDisk>();
+    const auto failed = client.Post("/djqyxw", httplib::Params{{"m", "0"}, {"id", "tablet"}});
+    full.reset();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->status, 500);
+    EXPECT_EQ(json::parse(failed->body)["error"], 6);
+    EXPECT_EQ(login("tablet").name.substr(0, 9), "Explorer ") << "the server goes on";
 }
 
 TEST_F(ServerTest, RefusesAPortThatIsTaken) {

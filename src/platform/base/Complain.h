@@ -1,19 +1,4 @@
 #pragma once
 
-#include <fmt/format.h>
-
-#include <cstdio>
-#include <string>
-
-inline namespace base {
-
-/// Writes a line of trouble to stderr, and unlike `fmt::print` never throws: the full disk that
-/// stops a save may hold the log that stderr goes to, and what the caller does after the line,
-/// such as tidying up and saying that the save failed, must still happen.
-template <class... Args>
-void complain(fmt::format_string<Args...> format, Args&&... args) {
-    const std::string line = fmt::format(format, std::forward<Args>(args)...);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-}
-
-}  // namespace base
+// Written once, below everything, for the game and the server alike.
+#include "common/Complain.h"

@@ -5,15 +5,13 @@
 #include "platform/runtime/Request.h"
 #include "platform/runtime/Timer.h"
 #include "platform/tween/Tween.h"
+#include "support/FullDisk.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include <csignal>
-#include <cstdio>
 #include <filesystem>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace runtime {
@@ -123,28 +121,11 @@ TEST(Files, AWriteThatMeetsAFullDiskSaysSoAlsoWhenStderrCannotTakeTheComplaint) 
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / fmt::format("tombstep-full-{}", getpid());
     fs::create_directories(folder);
-    std::FILE* log = std::fopen((folder / "log").c_str(), "w");
-    ASSERT_NE(log, nullptr);
-    std::fputs(std::string(200, '.').c_str(), log);
-    std::fflush(log);
-    std::fflush(stderr);
-    const int stderrWas = dup(STDERR_FILENO);
-    dup2(fileno(log), STDERR_FILENO);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit full{100, limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-
     bool wrote = true;
-    EXPECT_NO_THROW(wrote = writeFile(folder / "save", Bytes(1000, 1)));
-
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, handler);
-    std::fflush(stderr);
-    dup2(stderrWas, STDERR_FILENO);
-    close(stderrWas);
-    std::fclose(log);
+    {
+        const support::FullDisk full;
+        EXPECT_NO_THROW(wrote = writeFile(folder / "save", Bytes(1000, 1)));
+    }
     EXPECT_FALSE(wrote);
     EXPECT_FALSE(fs::exists(folder / "save.tmp")) << "the half-written file is taken away";
     fs::remove_all(folder);
