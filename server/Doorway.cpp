@@ -27,9 +27,26 @@ namespace {
 constexpr std::size_t MOST_AFTER_REFUSAL = 64 * 1024;
 
 std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
+    const auto first = text.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+bool isSameWord(std::string_view one, std::string_view other) {
+    return one.size() == other.size() && strncasecmp(one.data(), other.data(), one.size()) == 0;
+}
+
+/// The value of a header line of that name (in lower case), with the blanks before it left out
+/// but those after it kept, or nothing for a line of another name.
+std::optional<std::string_view> valueOf(std::string_view line, std::string_view name) {
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.size() <= name.size() || line[name.size()] != ':' ||
+        !isSameWord(line.substr(0, name.size()), name)) {
+        return std::nullopt;
+    }
+    std::string_view value = line.substr(name.size() + 1);
+    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+    return value;
 }
 
 /// Where the blank line after the headers ends, or npos.
@@ -69,29 +86,34 @@ Doorway::Verdict Doorway::judge(std::string_view start, const Limits& limits) {
     }
     if (end > limits.largestHead) return {.kind = Verdict::REFUSED, .status = 431};
 
-    // Only the lengths, which say where the request ends; the rest is read where it is served.
+    // Only what says where the request ends, and whether its client waits to be told to go on;
+    // the rest is read where it is served.
     std::string_view lines = start.substr(0, end);
-    lines.remove_prefix(std::min(lines.find('\n'), lines.size() - 1) + 1);  // the request line
+    lines.remove_prefix(std::min(lines.find_first_not_of("\r\n"), lines.size()));
+    const std::size_t requestLineEnd = std::min(lines.find('\n'), lines.size());
+    const bool isHttp11 = trimmed(lines.substr(0, requestLineEnd)).ends_with(" HTTP/1.1");
+    lines.remove_prefix(std::min(requestLineEnd + 1, lines.size()));
     std::optional<std::int64_t> length;
     bool isOneLength = true;
+    bool waitsToGoOn = false;
     while (!lines.empty()) {
         const std::size_t lineEnd = lines.find('\n');
-        std::string_view line = lines.substr(0, lineEnd);
+        const std::string_view line = lines.substr(0, lineEnd);
         lines.remove_prefix(lineEnd == std::string_view::npos ? lines.size() : lineEnd + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        const std::size_t colon = line.find(':');
-        constexpr std::string_view CONTENT_LENGTH = "content-length";
-        if (colon != CONTENT_LENGTH.size() ||
-            strncasecmp(line.data(), CONTENT_LENGTH.data(), CONTENT_LENGTH.size()) != 0) {
+        if (const auto expectation = valueOf(line, "expect")) {
+            waitsToGoOn = isSameWord(trimmed(*expectation), "100-continue");
             continue;
         }
-        const std::string_view value = trimmed(line.substr(colon + 1));
+        const auto value = valueOf(line, "content-length");
+        if (!value) continue;
+        // The library takes no blank after the digits, which HTTP allows, and answers that in
+        // its own way: so it never sees one.
         std::int64_t number = -1;
         const auto [stop, error] =
-            std::from_chars(value.data(), value.data() + value.size(), number);
+            std::from_chars(value->data(), value->data() + value->size(), number);
         const bool isNumber =
-            !value.empty() && value.find_first_not_of("0123456789") == std::string_view::npos;
-        if (!isNumber || error != std::errc{} || stop != value.data() + value.size()) {
+            !value->empty() && value->find_first_not_of("0123456789") == std::string_view::npos;
+        if (!isNumber || error != std::errc{} || stop != value->data() + value->size()) {
             return {.kind = Verdict::REFUSED, .status = 400};
         }
         isOneLength = isOneLength && (!length || *length == number);
@@ -101,9 +123,23 @@ Doorway::Verdict Doorway::judge(std::string_view start, const Limits& limits) {
     if (!length || !isOneLength || static_cast<std::size_t>(*length) > limits.largestBody) {
         return {.kind = Verdict::WHOLE};
     }
-    const std::size_t needed = end + static_cast<std::size_t>(*length);
-    if (start.size() >= needed) return {.kind = Verdict::WHOLE};
-    return {.kind = Verdict::INCOMPLETE, .needed = needed};
+    const auto bodySize = static_cast<std::size_t>(*length);
+    if (start.size() >= end + bodySize) {
+        return {.kind = Verdict::WHOLE, .bodyStart = end, .bodySize = bodySize};
+    }
+    // A client of HTTP/1.0 is never told to go on, and does not wait to be.
+    return {.kind = Verdict::INCOMPLETE,
+            .needed = end + bodySize,
+            .isWaitingToGoOn = isHttp11 && waitsToGoOn};
+}
+
+std::optional<std::string> Doorway::takeBodyOfInvited(int socket) {
+    const std::scoped_lock lock{_mutex};
+    const auto found = _bodiesOfInvited.find(socket);
+    if (found == _bodiesOfInvited.end()) return std::nullopt;
+    std::string body = std::move(found->second);
+    _bodiesOfInvited.erase(found);
+    return body;
 }
 
 Doorway::Doorway(int listener, const Limits& limits, ConnectionDeadlines& deadlines, Admit admit,
@@ -146,6 +182,8 @@ void Doorway::wake() {
 void Doorway::left(int socket) {
     {
         const std::scoped_lock lock{_mutex};
+        // Its number may be another's soon.
+        _bodiesOfInvited.erase(socket);
         const auto served = _served.find(socket);
         if (served == _served.end()) return;
         const auto seats = _seatsOf.find(served->second.from);
@@ -276,6 +314,10 @@ bool Doorway::look(Guest& guest, short events) {
     const std::string_view start{_start.data(), got > 0 ? static_cast<std::size_t>(got) : 0};
     const Verdict verdict = judge(start, _limits);
     if (verdict.kind == Verdict::WHOLE) {
+        if (guest.isInvited) {
+            const std::scoped_lock lock{_mutex};
+            _bodiesOfInvited[guest.socket] = start.substr(verdict.bodyStart, verdict.bodySize);
+        }
         wakeAt(guest.socket, 1);
         guest.isWhole = true;
         return !admit(guest);
@@ -289,6 +331,7 @@ bool Doorway::look(Guest& guest, short events) {
         close(guest);
         return false;
     }
+    if (verdict.isWaitingToGoOn && !guest.isInvited) invite(guest);
     wakeAt(guest.socket, verdict.needed);
     return true;
 }
@@ -366,10 +409,19 @@ void Doorway::refuse(Guest& guest, unsigned status) {
     guest.isLeaving = true;
 }
 
+void Doorway::invite(Guest& guest) {
+    constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
+    // So short that it fits the empty send buffer of a connection that has sent only its head.
+    send(guest.socket, GO_ON.data(), GO_ON.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    guest.isInvited = true;
+}
+
 void Doorway::close(Guest& guest) {
     _deadlines.forget(guest.socket);
     ::close(guest.socket);
     const std::scoped_lock lock{_mutex};
+    // One that came whole, and closed before its turn.
+    _bodiesOfInvited.erase(guest.socket);
     const auto seats = _seatsOf.find(addressKey(guest.from));
     if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
     _starvedAt = SIZE_MAX;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -54,10 +55,15 @@ public:
         Kind kind = INCOMPLETE;
         std::size_t needed = 0;  ///< INCOMPLETE: the bytes in all that may make it whole
         unsigned status = 0;     ///< REFUSED: 400 or 431
+        /// INCOMPLETE: the client waits to be told to go on before it sends the body.
+        bool isWaitingToGoOn = false;
+        /// WHOLE with a body: where it begins and how long it is.
+        std::size_t bodyStart = 0;
+        std::size_t bodySize = 0;
     };
     /// The request is whole once its head has ended and as much body has followed as it states.
-    /// A head too long, or a `Content-Length` that is not a number, is refused; other faults are
-    /// left to the one who serves it.
+    /// A head too long, or a `Content-Length` that is not a number or has a blank after its digits,
+    /// is refused; other faults are left to the one who serves it.
     static Verdict judge(std::string_view start, const Limits& limits);
 
     /// Takes a socket whose whole request waits in it to be read, and the address it comes from.
@@ -77,6 +83,11 @@ public:
     /// Takes nobody in any more, and admits nobody; `left` may still be called until destruction.
     void stop();
 
+    /// The body of the request on this socket, if this doorway told its client to go on
+    /// (`Expect: 100-continue`); once. The library would tell the client a second time, unless it
+    /// is answered from this copy as soon as its head is read. Any thread may ask.
+    std::optional<std::string> takeBodyOfInvited(int socket);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -88,6 +99,7 @@ private:
         bool isLeaving = false;  ///< refused: read until it closes, so that the refusal arrives
         bool isWhole = false;    ///< waits for its turn to be served
         std::size_t drained = 0;
+        bool isInvited = false;  ///< told to go on and send its body
     };
     /// One handed on. Its socket stays open until `left`, which waits for the lock.
     struct Served {
@@ -117,6 +129,7 @@ private:
     /// Connections that wait in the kernel's queue behind the door.
     int waitingAtDoor() const;
     void refuse(Guest& guest, unsigned status);
+    void invite(Guest& guest);
     void close(Guest& guest);
     void wake();
 
@@ -136,6 +149,7 @@ private:
     mutable std::mutex _mutex;  ///< for what follows, which `left` changes
     std::unordered_map<int, Served> _served;
     std::unordered_map<std::string, std::size_t> _seatsOf;  ///< by address, in the room and served
+    std::unordered_map<int, std::string> _bodiesOfInvited;  ///< by socket, until taken or left
 
     std::thread _thread;
 };

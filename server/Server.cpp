@@ -185,7 +185,8 @@ struct Server::Hooks {
     static MHD_Result access(void* self, MHD_Connection* connection, const char* url,
                              const char* method, const char*, const char* data, std::size_t* size,
                              void** upload) {
-        if (!*upload) return begin(connection, url, method, upload);
+        Server& server = *static_cast<Server*>(self);
+        if (!*upload) return begin(server, connection, url, method, upload);
         auto& request = *static_cast<Upload*>(*upload);
         if (*size > 0) {
             if (request.body.size() + *size > LARGEST_REQUEST) return MHD_NO;
@@ -193,30 +194,40 @@ struct Server::Hooks {
             *size = 0;
             return MHD_YES;
         }
-        try {
-            return reply(connection, MHD_HTTP_OK, static_cast<Server*>(self)->answer(request));
-        } catch (const std::exception& exception) {
-            // Our own failures have an error status, so that the game sends a payment report again.
-            // Never throws: stderr may lie on the full disk that made the request fail.
-            complain("tombstep-server: {}\n", exception.what());
-            return reply(connection, MHD_HTTP_INTERNAL_SERVER_ERROR, errorReply(Error::INTERNAL));
-        }
+        return serve(server, connection, request);
     }
 
-    static MHD_Result begin(MHD_Connection* connection, std::string_view url,
+    static MHD_Result begin(Server& server, MHD_Connection* connection, std::string_view url,
                             std::string_view method, void** upload) {
         const Headers headers{connection};
+        // The body of one that the doorway told to go on, if it did; taken, served or refused.
+        std::optional<std::string> body = server._doorway->takeBodyOfInvited(socketOf(connection));
         if (const unsigned status = headers.refusal()) {
             return reply(connection, status, errorReply(Error::MALFORMED));
         }
         if (method != MHD_HTTP_METHOD_POST || (url != MESSAGES && url != PAYMENTS)) {
             return reply(connection, MHD_HTTP_NOT_FOUND, errorReply(Error::MALFORMED));
         }
-        auto* request =
-            new Upload{.path = url == MESSAGES ? MESSAGES : PAYMENTS, .isForm = headers.isForm};
-        request->body.reserve(static_cast<std::size_t>(headers.lengths[0]));
-        *upload = request;
+        Upload request{.path = url == MESSAGES ? MESSAGES : PAYMENTS, .isForm = headers.isForm};
+        // Answered now, before the library could tell the client to go on a second time.
+        if (body) {
+            request.body = std::move(*body);
+            return serve(server, connection, request);
+        }
+        request.body.reserve(static_cast<std::size_t>(headers.lengths[0]));
+        *upload = new Upload{std::move(request)};
         return MHD_YES;
+    }
+
+    static MHD_Result serve(Server& server, MHD_Connection* connection, const Upload& request) {
+        try {
+            return reply(connection, MHD_HTTP_OK, server.answer(request));
+        } catch (const std::exception& exception) {
+            // Our own failures have an error status, so that the game sends a payment report again.
+            // Never throws: stderr may lie on the full disk that made the request fail.
+            complain("tombstep-server: {}\n", exception.what());
+            return reply(connection, MHD_HTTP_INTERNAL_SERVER_ERROR, errorReply(Error::INTERNAL));
+        }
     }
 
     static void completed(void*, MHD_Connection*, void** upload, MHD_RequestTerminationCode) {

@@ -318,7 +318,7 @@ TEST_F(HostileClientTest, AnswersTwoHundredPlayersAtOnce) {
 
 TEST_F(HostileClientTest, AnswersALengthThatIsNoNumberWithOneCleanRefusal) {
     for (const char* length : {"13,13", "+13", "-1", "99999999999999999999", "12345678901234567890",
-                               "", "0x0d", "13 13"}) {
+                               "", "0x0d", "13 13", "13 ", "13\t"}) {
         Peer player{PLAYER, host.port()};
         player.send(fmt::format("POST /djqyxw HTTP/1.1\r\nHost: tomb\r\n"
                                 "Content-Type: application/x-www-form-urlencoded\r\n"
@@ -328,6 +328,38 @@ TEST_F(HostileClientTest, AnswersALengthThatIsNoNumberWithOneCleanRefusal) {
         EXPECT_EQ(statusOf(reply), 400) << length;
         EXPECT_TRUE(isOneCleanAnswer(reply)) << length;
     }
+}
+
+TEST_F(HostileClientTest, TellsAClientThatWaitsToGoOnOnceAndAnswersItOnce) {
+    constexpr std::string_view GO_ON = "HTTP/1.1 100 Continue\r\n\r\n";
+    const auto headOf = [](const std::string& request) {
+        return request.substr(0, request.find("\r\n\r\n") + 4);
+    };
+    const std::string request = post("m=7&noCache=0.5", "Expect: 100-continue\r\n");
+
+    Peer waiting{PLAYER, host.port()};
+    waiting.send(headOf(request));
+    EXPECT_EQ(waiting.receive(500ms), GO_ON);
+    waiting.send(request.substr(headOf(request).size()));
+    std::string reply = waiting.receive();
+    EXPECT_EQ(statusOf(reply), 200);
+    EXPECT_TRUE(isOneCleanAnswer(reply)) << "told to go on a second time, or answered twice";
+
+    // One that does not wait may be told to go on all the same, but once.
+    Peer hasty{PLAYER, host.port()};
+    hasty.send(request);
+    reply = hasty.receive();
+    if (reply.starts_with(GO_ON)) reply.erase(0, GO_ON.size());
+    EXPECT_EQ(statusOf(reply), 200);
+    EXPECT_TRUE(isOneCleanAnswer(reply));
+
+    // Nor is a body that would be refused asked for.
+    const std::string tooLong = post(std::string(70'000, 'm'), "Expect: 100-continue\r\n");
+    Peer refused{PLAYER, host.port()};
+    refused.send(headOf(tooLong));
+    reply = refused.receive();
+    EXPECT_EQ(statusOf(reply), 413);
+    EXPECT_TRUE(isOneCleanAnswer(reply));
 }
 
 TEST_F(HostileClientTest, AnswersEveryHeadThatIsTooLong) {
