@@ -25,6 +25,10 @@ std::vector<std::uint8_t> TextCompress::compressToByteArray(std::string_view tex
     return bytes;
 }
 
+std::size_t TextCompress::longestCompressed(std::size_t length) {
+    return compressBound(length);
+}
+
 std::string TextCompress::uncompressFromBase64(std::string_view packed) {
     std::vector<std::uint8_t> bytes = Base64::decode(packed);
     return uncompressFromByteArray(bytes);

@@ -15,6 +15,8 @@ public:
 
     static std::string compressToBase64(std::string_view text);
     static std::vector<std::uint8_t> compressToByteArray(std::string_view text);
+    /// The most bytes that `compressToByteArray` makes of a text of that length.
+    static std::size_t longestCompressed(std::size_t length);
 
     static std::string uncompressFromBase64(std::string_view packed);
     /// Also replaces `bytes` with their inflated form.

@@ -44,6 +44,11 @@ Bytes SaveCipher::seal(std::string_view text) const {
     return TextCompress::compressToByteArray(toText(frame));
 }
 
+std::size_t SaveCipher::longestSeal(std::size_t textLength) {
+    const std::size_t frame = 2 + textLength;
+    return TextCompress::longestCompressed(frame + BLOCK - frame % BLOCK);
+}
+
 std::string SaveCipher::open(Bytes file) const {
     Bytes frame = toBytes(TextCompress::uncompressFromByteArray(file));
     if (frame.empty() || frame.size() % BLOCK != 0) throw FormatError("it is cut short");

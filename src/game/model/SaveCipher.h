@@ -14,6 +14,8 @@ public:
 
     /// Throws std::length_error for a text that is too long.
     Bytes seal(std::string_view text) const;
+    /// The most bytes that `seal` makes of a text of that many bytes.
+    static std::size_t longestSeal(std::size_t textLength);
     /// Throws for bytes that are damaged or were sealed on another device.
     std::string open(Bytes file) const;
 

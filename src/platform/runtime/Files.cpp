@@ -1,10 +1,12 @@
 #include "platform/runtime/Files.h"
 
 #include "platform/base/Complain.h"
+#include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -15,6 +17,23 @@ namespace runtime {
 namespace fs = std::filesystem;
 
 namespace {
+
+PerRun<DiskRefusal> refusal;
+
+/// The bytes that the file holds on the disk now, which a write over them in place reuses.
+std::size_t heldBy(int file) {
+    struct stat facts{};
+    return fstat(file, &facts) == 0 ? static_cast<std::size_t>(facts.st_size) : 0;
+}
+
+bool diskTakes(const fs::path& file, std::size_t size, std::size_t held) {
+    const std::size_t adding = size > held ? size - held : 0;
+    if (*refusal && (*refusal)(file, adding)) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
 
 bool writeAll(int file, ByteView bytes) {
     while (!bytes.empty()) {
@@ -45,10 +64,13 @@ std::optional<Bytes> readFile(const fs::path& path) {
     return bytes;
 }
 
-bool writeFile(const fs::path& path, ByteView bytes) {
-    const fs::path temporary = fs::path(path) += ".tmp";
-    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = file >= 0 && writeAll(file, bytes) && fsync(file) == 0;
+bool writeFile(const fs::path& path, ByteView bytes, bool intoRoom) {
+    const fs::path temporary = intoRoom ? roomOf(path) : fs::path(path) += ".tmp";
+    // A room is written over, not cut to nothing first, or its pages would go back to the disk.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (intoRoom ? 0 : O_TRUNC);
+    const int file = open(temporary.c_str(), flags, 0600);
+    bool ok = file >= 0 && diskTakes(path, bytes.size(), heldBy(file)) && writeAll(file, bytes) &&
+              ftruncate(file, std::ssize(bytes)) == 0 && fsync(file) == 0;
     if (file >= 0) ok = close(file) == 0 && ok;
     if (ok && rename(temporary.c_str(), path.c_str()) == 0) {
         flushFolder(path.parent_path());
@@ -57,6 +79,34 @@ bool writeFile(const fs::path& path, ByteView bytes) {
     complain("Cannot write {}: {}\n", path.string(), std::strerror(errno));
     unlink(temporary.c_str());
     return false;
+}
+
+fs::path roomOf(const fs::path& path) {
+    return fs::path(path) += ".room";
+}
+
+bool reserveRoom(const fs::path& path, std::size_t size) {
+    const fs::path room = roomOf(path);
+    const int file = open(room.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    // Written out, not only allocated: overwriting allocated but unwritten blocks can still ask
+    // the file system for room.
+    const Bytes zeros(size);
+    bool ok = file >= 0 && diskTakes(room, size, heldBy(file)) && writeAll(file, zeros) &&
+              ftruncate(file, std::ssize(zeros)) == 0 && fsync(file) == 0;
+    if (file >= 0) ok = close(file) == 0 && ok;
+    if (ok) return true;
+    const int cause = errno;
+    unlink(room.c_str());
+    errno = cause;
+    return false;
+}
+
+void releaseRoom(const fs::path& path) {
+    unlink(roomOf(path).c_str());
+}
+
+void refuseWrites(DiskRefusal refuse) {
+    *refusal = std::move(refuse);
 }
 
 bool isWebLocation(std::string_view location) {

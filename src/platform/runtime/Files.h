@@ -3,6 +3,7 @@
 #include "platform/base/Bytes.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace runtime {
@@ -11,8 +12,23 @@ namespace runtime {
 std::optional<Bytes> readFile(const std::filesystem::path& path);
 
 /// Writes a temporary file, flushes it to the disk and renames it, so that a crash or a full disk
-/// leaves the previous content whole. A failure is reported on stderr and returns false.
-bool writeFile(const std::filesystem::path& path, ByteView bytes);
+/// leaves the previous content whole. A failure is reported on stderr and returns false. With
+/// `intoRoom`, the temporary file is the room that `reserveRoom` set aside for this path, written
+/// over in place, so the write needs no more of the disk than that room already holds.
+bool writeFile(const std::filesystem::path& path, ByteView bytes, bool intoRoom = false);
+
+/// Takes room on the disk for a later write of up to `size` bytes to `path`: a file beside it,
+/// `NAME.room`, of that many bytes, flushed. Nothing else can take that room until the write or
+/// `releaseRoom` gives it back. A room already there is reused. Says whether the disk had it.
+bool reserveRoom(const std::filesystem::path& path, std::size_t size);
+void releaseRoom(const std::filesystem::path& path);
+std::filesystem::path roomOf(const std::filesystem::path& path);
+
+/// What tests put in the place of a full disk: asked before each `writeFile` with the file that it
+/// writes, and before each `reserveRoom` with the room, and with the bytes that this would add to
+/// the disk, it fails them as a full disk would (ENOSPC) when it answers true. Lasts for the run.
+using DiskRefusal = std::function<bool(const std::filesystem::path& file, std::size_t adding)>;
+void refuseWrites(DiskRefusal refusal);
 
 bool isWebLocation(std::string_view location);
 
