@@ -3,6 +3,7 @@
 #include "game/Globals.h"
 #include "game/model/DuvantaPayment.h"
 #include "game/model/FlurryProxy.h"
+#include "game/model/LocalStorageProxy.h"
 #include "game/model/Localize.h"
 #include "game/model/PlayerInfoProxy.h"
 #include "game/model/ProductsProxy.h"
@@ -18,9 +19,12 @@ void PurchaseProductCommand::execute(services::Product product, Object*) {
     using Self = PurchaseProductCommand;
     _productId = product.id;
     if (!DuvantaPayment::hasRoomForAnother()) return refuse(PurchaseOutcome::Unrecordable);
-    // Once the store has charged, the purchase must be credited, report or not: so a disk that
-    // will not take the reports stops the sale here.
-    if (!DuvantaPayment::keepPendingRequests()) return refuse(PurchaseOutcome::Unwritable);
+    // Once the store has charged, the report and the gold must reach the disk: so the room that
+    // both will take, at their sizes after the sale, is taken now, and held until then.
+    if (!DuvantaPayment::reserveRoomForAnother() ||
+        !PlayerInfoProxy::instance()->reserveRoomForPurchase()) {
+        return refuse(PurchaseOutcome::Unwritable);
+    }
     blockInterface();
     addNotificationListener(Notification::PURCHASE_SUCCESS, {this, &Self::onSuccess});
     addNotificationListener(Notification::PURCHASE_FAILED, {this, &Self::onFailed});
@@ -30,7 +34,15 @@ void PurchaseProductCommand::execute(services::Product product, Object*) {
     FlurryProxy::instance()->logEvent("purchaseInit", {{"id", _productId}});
 }
 
+void PurchaseProductCommand::releaseRooms() {
+    for (const std::string_view type :
+         {LocalStorageProxy::TYPE_PAYMENT, LocalStorageProxy::TYPE_PLAYER_STATS}) {
+        LocalStorageProxy::instance()->release(type);
+    }
+}
+
 void PurchaseProductCommand::refuse(PurchaseOutcome outcome) {
+    releaseRooms();
     sendNotification(Notification::PURCHASE_ENDED, outcome);
     const std::string reason =
         outcome == PurchaseOutcome::Unwritable ? "unwritable" : "unrecordable";
@@ -81,6 +93,7 @@ void PurchaseProductCommand::creditGold() {
 }
 
 void PurchaseProductCommand::onFailed(const services::PurchaseFailure* failure) {
+    releaseRooms();
     sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Failed);
     FlurryProxy::instance()->logEvent("purchaseFailed",
                                       {{"id", _productId}, {"reason", failure->errorCode}});
@@ -88,6 +101,7 @@ void PurchaseProductCommand::onFailed(const services::PurchaseFailure* failure) 
 }
 
 void PurchaseProductCommand::onCanceled() {
+    releaseRooms();
     sendNotification(Notification::PURCHASE_ENDED, PurchaseOutcome::Cancelled);
     FlurryProxy::instance()->logEvent("purchaseCanceled", {{"id", _productId}});
     dispose();

@@ -12,7 +12,7 @@ namespace game {
 
 /// Carries one purchase from the shop to the gold, with the interface blocked meanwhile. Ends in
 /// PURCHASE_ENDED; at once, without asking the store, when no payment report could be kept, for
-/// want of room or of a disk that takes it.
+/// want of room in its list or of room on the disk for the saves that the sale needs.
 class PurchaseProductCommand final : public framework::AdvancedCommand<services::Product> {
 public:
     void execute(services::Product product, Object* sender) override;
@@ -21,6 +21,8 @@ public:
 private:
     /// Ends at once, without asking the store.
     void refuse(PurchaseOutcome outcome);
+    /// Gives the disk back the room taken for a sale that was not made.
+    static void releaseRooms();
     void blockInterface();
     void unblockInterface();
     void onSuccess(const services::Purchase* purchase);

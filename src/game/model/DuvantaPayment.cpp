@@ -5,6 +5,7 @@
 #include "game/controller/PaymentServerErrorCommand.h"
 #include "game/model/AppSettingsProxy.h"
 #include "game/model/LocalStorageProxy.h"
+#include "game/model/PlayerInfoProxy.h"
 #include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Request.h"
@@ -64,14 +65,26 @@ std::set<std::string> ordersOf(const std::vector<DuvantaPayment::Fields>& report
     return orders;
 }
 
-void writePendingRequests() {
-    const auto reports = DuvantaPayment::exportPendingRequests();
-    pending->unsaved =
-        !LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PAYMENT, reports);
-    if (!pending->unsaved) pending->onTheDisk = ordersOf(reports);
+/// Whether the progression on the disk credits the report's purchase, so that the report may go.
+bool isCredited(const DuvantaPayment& report) {
+    const auto purchase = DuvantaPayment::purchaseOf(report.exportData());
+    // One that names no order cannot be matched at the next start either.
+    if (!purchase || !PlayerInfoProxy::instance()) return true;
+    return PlayerInfoProxy::instance()->keepsPurchase(purchase->transactionId);
 }
 
 }  // namespace
+
+void DuvantaPayment::writePendingRequests() {
+    const auto reports = exportPendingRequests();
+    pending->unsaved =
+        !LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PAYMENT, reports);
+    if (pending->unsaved) return;
+    pending->onTheDisk = ordersOf(reports);
+    for (const Ref<DuvantaPayment>& report : std::vector{pending->reports}) {
+        if (!std::exchange(report->_kept, true)) report->send();
+    }
+}
 
 void DuvantaPayment::init(const services::Purchase& purchase) {
     Fields fields{{"user", "1"},
@@ -85,13 +98,17 @@ void DuvantaPayment::init(const services::Purchase& purchase) {
                                          {"developerPayload", purchase.developerPayload},
                                          {"signature", purchase.signature}})}};
     fields["hash"] = signatureOf(fields);
-    restore(std::move(fields));
+    _fields = std::move(fields);
+    pending->reports.emplace_back(this);
+    // The sale has taken the file's room for it (`reserveRoomForAnother`).
+    LocalStorageProxy::instance()->spendRoom(LocalStorageProxy::TYPE_PAYMENT);
     savePendingRequests();
 }
 
 void DuvantaPayment::restore(Fields data) {
     _fields = std::move(data);
     _sendCount = 0;
+    _kept = true;
     pending->reports.emplace_back(this);
     send();
 }
@@ -118,8 +135,15 @@ void DuvantaPayment::send() {
 void DuvantaPayment::onResponse(runtime::Response& response) {
     if (!response.ok()) return;
     dispose();
-    std::erase(pending->reports, this);
-    savePendingRequests();
+    _answered = true;
+    settle();
+}
+
+void DuvantaPayment::settle() {
+    const auto settled = [](const DuvantaPayment* report) {
+        return report->_answered && isCredited(*report);
+    };
+    if (std::erase_if(pending->reports, settled) > 0) savePendingRequests();
 }
 
 void DuvantaPayment::dispose() {
@@ -154,25 +178,34 @@ void DuvantaPayment::startUp() {
 
 void DuvantaPayment::savePendingRequests() {
     if (!pending->startedUp) return;
-    LocalStorageProxy::instance()->saveSoon(LocalStorageProxy::TYPE_PAYMENT, &writePendingRequests);
+    LocalStorageProxy::instance()->saveSoon(LocalStorageProxy::TYPE_PAYMENT,
+                                            &DuvantaPayment::writePendingRequests);
 }
 
-bool DuvantaPayment::hasRoomForAnother() {
+std::size_t DuvantaPayment::textLengthWithAnother() {
     const nlohmann::json reports = exportPendingRequests();
     std::size_t largest = ROOM_FOR_A_REPORT;
     for (const nlohmann::json& report : reports)
         largest = std::max(largest, writeJson(report).size());
-    return writeJson(reports).size() + 1 + largest <= SaveCipher::LONGEST_TEXT;  // 1 for the comma
+    return writeJson(reports).size() + 1 + largest;  // 1 for the comma
 }
 
-bool DuvantaPayment::keepPendingRequests() {
+bool DuvantaPayment::hasRoomForAnother() {
+    return textLengthWithAnother() <= SaveCipher::LONGEST_TEXT;
+}
+
+bool DuvantaPayment::reserveRoomForAnother() {
     if (!pending->startedUp) return false;
-    const auto reports = exportPendingRequests();
-    if (!LocalStorageProxy::instance()->trySave(LocalStorageProxy::TYPE_PAYMENT, reports))
-        return false;
-    pending->unsaved = false;
-    pending->onTheDisk = ordersOf(reports);
-    return true;
+    return LocalStorageProxy::instance()->reserve(LocalStorageProxy::TYPE_PAYMENT,
+                                                  textLengthWithAnother());
+}
+
+bool DuvantaPayment::awaitsTheDisk(const std::set<std::string>& orders) {
+    return std::ranges::any_of(pending->reports, [&](const DuvantaPayment* report) {
+        if (report->_kept) return false;
+        const auto purchase = purchaseOf(report->exportData());
+        return purchase && orders.contains(purchase->transactionId);
+    });
 }
 
 std::optional<services::Purchase> DuvantaPayment::purchaseOf(const Fields& report) {
@@ -214,7 +247,15 @@ std::set<std::string> DuvantaPayment::reportedTransactions() {
 
 void DuvantaPayment::loadPendingRequests() {
     if (!pending->startedUp) return;
-    if (pending->unsaved) return importPendingRequests(exportPendingRequests());
+    if (pending->unsaved) {
+        // The file lacks some of them: the set in memory is the truth, and what is not on the
+        // disk yet waits for it.
+        for (const Ref<DuvantaPayment>& report : std::vector{pending->reports}) {
+            report->_sendCount = 0;
+            if (report->_kept && !report->_answered) report->send();
+        }
+        return;
+    }
 
     std::vector<Fields> list;
     const auto stored = LocalStorageProxy::instance()->loadData(LocalStorageProxy::TYPE_PAYMENT);

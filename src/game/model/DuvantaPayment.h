@@ -21,12 +21,18 @@ namespace game {
 
 /// The signed report of one purchase to the payment server. It sends itself every 30 s until it is
 /// answered, and after 50 sends tells the player. The pending set owns it meanwhile.
+///
+/// A report is sent only once it is on the disk, so that the server never holds an order that the
+/// next start cannot account for; and an answered report stays in the set, and in its file, until
+/// the progression that credits its purchase is on the disk too, so that the next start can still
+/// credit it.
 class DuvantaPayment final : public virtual Object {
 public:
     using Fields = std::map<std::string, std::string>;
 
-    /// Both join the pending set and send at once.
+    /// Joins the pending set and is written; sends once the write has worked.
     void init(const services::Purchase& purchase);
+    /// For a report that was read from the disk: joins the pending set and sends at once.
     void restore(Fields data);
 
     const Fields& exportData() const { return _fields; }
@@ -47,9 +53,13 @@ public:
     /// Whether the stored list would still hold one more report. A purchase whose report could
     /// not be kept must not be made.
     static bool hasRoomForAnother();
-    /// Writes the pending reports now, and says whether they are on the disk. A failure is the
-    /// caller's to tell: the shop asks this before each sale.
-    static bool keepPendingRequests();
+    /// Takes room on the disk for the list with one more report (`LocalStorageProxy::reserve`).
+    static bool reserveRoomForAnother();
+    /// Whether a report of one of these orders waits for a write that has not worked yet. The
+    /// progression that credits it must wait for that write.
+    static bool awaitsTheDisk(const std::set<std::string>& orders);
+    /// Lets go of the answered reports whose purchases the progression on the disk now credits.
+    static void settle();
 
     /// The purchase that a report accounts for, as far as its request tells it: the store's own
     /// message names the order. Nothing when it does not.
@@ -61,6 +71,8 @@ public:
     static std::set<std::string> reportedTransactions();
 
 private:
+    static void writePendingRequests();
+    static std::size_t textLengthWithAnother();
     void send();
     void onResponse(runtime::Response& response);
 
@@ -68,6 +80,8 @@ private:
     Ref<runtime::Request> _request;
     Ref<runtime::Timer> _timer;
     int _sendCount = 0;
+    bool _kept = false;      // in the file, as last written or read
+    bool _answered = false;  // by the server; no more sends
 };
 
 }  // namespace game

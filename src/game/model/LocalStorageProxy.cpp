@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 namespace game {
 namespace {
 
@@ -38,6 +40,9 @@ LocalStorageProxy::LocalStorageProxy() : Proxy(NAME), _cipher(Globals::deviceUID
     core()->registerProxy(this);
     core()->onSettled.add({this, &LocalStorageProxy::flush});
     *current = this;
+    // A kill during a sale leaves its rooms behind, which would keep the disk full for ever.
+    for (const std::string_view type : {TYPE_PAYMENT, TYPE_PLAYER_STATS})
+        runtime::releaseRoom(runtime::dataDir() / type);
 }
 
 LocalStorageProxy* LocalStorageProxy::instance() {
@@ -56,19 +61,46 @@ bool LocalStorageProxy::saveData(std::string_view type, const nlohmann::json& va
     return false;
 }
 
-bool LocalStorageProxy::trySave(std::string_view type, const nlohmann::json& value) {
-    const std::string name{type};
-    if (!write(name, value)) return false;
-    _failing.erase(name);
-    return true;
+void LocalStorageProxy::holdBack(std::string_view type) {
+    // What it waits for has failed, and has said so.
+    const bool told = !_failing.empty();
+    if (_failing.emplace(type).second && !told) sendNotification(Notification::SAVE_FAILED);
 }
 
 bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& value) {
+    Bytes sealed;
     try {
-        return saveBinary(name, _cipher.seal(writeJson(value)));
+        sealed = _cipher.seal(writeJson(value));
     } catch (const std::length_error& error) {
         complain("Cannot save {}: {}\n", name, error.what());
         return false;
+    }
+    const auto room = _rooms.find(name);
+    const bool intoRoom = room != _rooms.end() && room->second;
+    if (intoRoom) _rooms.erase(room);
+    return runtime::writeFile(runtime::dataDir() / name, sealed, intoRoom);
+}
+
+bool LocalStorageProxy::reserve(std::string_view type, std::size_t textLength) {
+    const std::size_t size =
+        SaveCipher::longestSeal(std::min(textLength, SaveCipher::LONGEST_TEXT));
+    if (!runtime::reserveRoom(runtime::dataDir() / type, size)) {
+        complain("Cannot set aside {} bytes for {}: {}\n", size, type, std::strerror(errno));
+        _rooms.erase(std::string{type});
+        return false;
+    }
+    _rooms.insert_or_assign(std::string{type}, false);
+    return true;
+}
+
+void LocalStorageProxy::spendRoom(std::string_view type) {
+    if (const auto room = _rooms.find(type); room != _rooms.end()) room->second = true;
+}
+
+void LocalStorageProxy::release(std::string_view type) {
+    if (const auto room = _rooms.find(type); room != _rooms.end()) {
+        _rooms.erase(room);
+        runtime::releaseRoom(runtime::dataDir() / type);
     }
 }
 

@@ -30,9 +30,6 @@ public:
     /// All or nothing: a failure is reported on stderr and leaves the previous document whole. The
     /// first failure of a file since its last good save also sends `SAVE_FAILED`.
     bool saveData(std::string_view type, const nlohmann::json& value, std::string_view id = "");
-    /// As `saveData`, for a caller that tells the player itself why a failure matters: that
-    /// failure is neither announced nor counted as failing the document.
-    bool trySave(std::string_view type, const nlohmann::json& value);
     /// Nothing when there is no document. A file that cannot be read counts as none, and is renamed
     /// so that no later save destroys it; `SAVE_UNREADABLE` says what it is called now. Sees every
     /// save asked for before.
@@ -47,6 +44,18 @@ public:
     /// Does the waiting writes now, for a save that must not wait, such as on the way out.
     void flush();
 
+    /// Takes room on the disk for a later save of `type` whose text has up to `textLength` bytes,
+    /// so that nothing written meanwhile can take it. A sale does this for both documents before
+    /// the store is asked. Says whether the disk had the room; a failure is the caller's to tell.
+    bool reserve(std::string_view type, std::size_t textLength);
+    /// The next save of `type` goes into its room, when it has one.
+    void spendRoom(std::string_view type);
+    /// Gives the room back to the disk.
+    void release(std::string_view type);
+    /// Counts `type` as failing without writing it, for a save that must wait for another one that
+    /// failed: it is tried again with each later save, as after a failed write.
+    void holdBack(std::string_view type);
+
     bool saveBinary(std::string_view name, ByteView bytes);
     void deleteData(std::string_view type);
 
@@ -55,7 +64,8 @@ private:
     void queue(std::string_view type, const Callback& save);
 
     SaveCipher _cipher;
-    std::set<std::string> _failing;  // files whose last save failed
+    std::set<std::string> _failing;                   // files whose last save failed
+    std::map<std::string, bool, std::less<>> _rooms;  // held; whether the next save spends it
     std::vector<std::pair<std::string, Scheduled<void()>>> _waiting;  // payment reports first
     std::map<std::string, Callback, std::less<>> _savers;             // the last of each type
 };

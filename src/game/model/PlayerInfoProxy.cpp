@@ -6,6 +6,7 @@
 #include "game/model/DuvantaPayment.h"
 #include "game/model/FlurryProxy.h"
 #include "game/model/GameDataProxy.h"
+#include "game/model/JsonView.h"
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/backend/Backend.h"
 #include "platform/runtime/PerRun.h"
@@ -21,8 +22,12 @@ namespace game {
 namespace {
 
 constexpr double NO_REFILL = PlayerProgressionVO::NO_REFILL;
+constexpr std::string_view NAME_OF_SAVE = LocalStorageProxy::TYPE_PLAYER_STATS;
 /// A countdown cannot be restarted from inside its own completion.
 constexpr double GRANT_DELAY = 0.2;
+/// Bytes that one more purchase is expected to add to the stored text, at the least: its record
+/// quotes the store's ids and signature, and the gold may gain a digit.
+constexpr std::size_t ROOM_FOR_A_PURCHASE = 2048;
 
 runtime::PerRun<Weak<PlayerInfoProxy>> current;
 
@@ -34,6 +39,13 @@ double refillPeriod() {
 /// Stands in for a time that the server could not tell. It lies before every real one.
 double unknownTime() {
     return refillPeriod() * 1000;
+}
+
+std::set<std::string> ordersOf(const std::vector<PurchaseRecord>& purchases) {
+    std::set<std::string> orders;
+    for (const PurchaseRecord& purchase : purchases)
+        orders.insert(purchase.transactionId);
+    return orders;
 }
 
 std::string dateText(std::int64_t milliseconds) {
@@ -80,6 +92,7 @@ void PlayerInfoProxy::loadProgressionLocal() {
         FlurryProxy::instance()->logEvent("install");
         _progression = PlayerProgressionVO::forNewPlayer(*GameDataProxy::instance());
     }
+    _purchasesOnDisk = ordersOf(_progression.purchases);
     _loaded = true;
     checkRefill();
 }
@@ -95,9 +108,32 @@ void PlayerInfoProxy::write() {
     // A purchase whose report may still be read at the next start stays, or it would be credited
     // again there.
     _progression.trimToFit(SaveCipher::LONGEST_TEXT, DuvantaPayment::reportedTransactions());
-    LocalStorageProxy::instance()->saveData(LocalStorageProxy::TYPE_PLAYER_STATS,
-                                            _progression.exportData());
+    LocalStorageProxy& storage = *LocalStorageProxy::instance();
+    const std::set<std::string> purchases = ordersOf(_progression.purchases);
+    // Gold whose report is not on the disk would be a purchase that no server ever hears of: it
+    // waits in memory, and is tried again with each later save, the report's first.
+    if (DuvantaPayment::awaitsTheDisk(purchases)) return storage.holdBack(NAME_OF_SAVE);
+    if (storage.saveData(NAME_OF_SAVE, _progression.exportData())) {
+        _purchasesOnDisk = purchases;
+        DuvantaPayment::settle();
+    }
     if (std::exchange(_saveToServer, false)) Backend::instance()->saveProgression(_progression);
+}
+
+bool PlayerInfoProxy::keepsPurchase(const std::string& transactionId) const {
+    return _purchasesOnDisk.contains(transactionId);
+}
+
+bool PlayerInfoProxy::reserveRoomForPurchase() const {
+    std::size_t largest = ROOM_FOR_A_PURCHASE;
+    for (const PurchaseRecord& purchase : _progression.purchases) {
+        largest =
+            std::max(largest, purchase.productId.size() + purchase.transactionId.size() +
+                                  purchase.transactionReceipt.size() + purchase.signature.size() +
+                                  purchase.transactionDate.size() + ROOM_FOR_A_PURCHASE / 8);
+    }
+    return LocalStorageProxy::instance()->reserve(
+        NAME_OF_SAVE, writeJson(_progression.exportData()).size() + largest);
 }
 
 PlayerLevelInfoVO* PlayerInfoProxy::getCurrentLevel() {
@@ -131,6 +167,9 @@ void PlayerInfoProxy::addGoldSpending(std::string_view type, int amount) {
 }
 
 void PlayerInfoProxy::creditPurchase(const services::Purchase& purchase, int gold) {
+    // A sale has taken the save's room for it (`reserveRoomForPurchase`); a purchase credited at
+    // the start has none.
+    LocalStorageProxy::instance()->spendRoom(NAME_OF_SAVE);
     _progression.gold += gold;
     addPurchase({.productId = purchase.productId,
                  .quantity = purchase.quantity,

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <set>
 
 namespace services {
 struct Purchase;
@@ -56,6 +57,11 @@ public:
     void creditPurchase(const services::Purchase& purchase, int gold);
     /// Whether the purchase of that store order has been credited.
     bool holdsPurchase(std::string_view transactionId) const;
+    /// Whether the progression on the disk, as last read or written, credits it.
+    bool keepsPurchase(const std::string& transactionId) const;
+    /// Takes room on the disk for the save that credits one more purchase
+    /// (`LocalStorageProxy::reserve`).
+    bool reserveRoomForPurchase() const;
 
     /// Empty until a login has succeeded.
     const std::string& token() const { return _login.token; }
@@ -88,6 +94,7 @@ private:
     bool _saveToServer = false;  // with the next write
     Login _login;
     Ref<framework::CountdownTimer> _refillTimer;
+    std::set<std::string> _purchasesOnDisk;  // their orders
 };
 
 }  // namespace game

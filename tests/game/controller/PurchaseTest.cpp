@@ -37,6 +37,34 @@ protected:
 
     static std::size_t pendingReports() { return DuvantaPayment::exportPendingRequests().size(); }
     std::size_t recordedPayments() const { return host.records().payments().size(); }
+    /// In the file.
+    std::size_t storedReports() const {
+        const auto file = runtime::readFile(options.dataDir / LocalStorageProxy::TYPE_PAYMENT);
+        if (!file || file->empty()) return 0;
+        return json::parse(SaveCipher{DEVICE_ID}.open(*file)).size();
+    }
+    std::filesystem::path roomOf(std::string_view type) const {
+        return runtime::roomOf(options.dataDir / type);
+    }
+
+    static constexpr std::size_t PAGE = 4096;
+    /// A disk with little room left, taken a page at a time and never given back: enough to see
+    /// what a sale asks of it before the store is asked.
+    struct SmallDisk {
+        std::size_t free;
+        bool operator()(const std::filesystem::path&, std::size_t adding) {
+            const std::size_t pages = (adding + PAGE - 1) / PAGE * PAGE;
+            if (pages > free) return true;
+            free -= pages;
+            return false;
+        }
+    };
+    /// Refuses the next `times` writes of that document.
+    static runtime::DiskRefusal refusing(std::string_view type, int times = 1000) {
+        return [type, times](const std::filesystem::path& file, std::size_t) mutable {
+            return file.filename() == type && times-- > 0;
+        };
+    }
 };
 
 TEST_F(PurchaseTest, ListsProductsByTheirGold) {
@@ -211,36 +239,99 @@ TEST_F(PurchaseTest, MakesNoPurchaseWhoseReportCouldNotBeKept) {
     EXPECT_EQ(heard("purchaseEnded \"purchase:success\""), bought + 1);
 }
 
-TEST_F(PurchaseTest, SellsNothingWhileTheReportsCannotBeWrittenAndWritesThemAtTheNextSave) {
+TEST_F(PurchaseTest, SellsNothingUnlessTheDiskHasRoomForWhatTheSaleWrites) {
     start();
     host.stop();
-    // A folder where the new file should go: that file alone cannot be written.
-    const auto ledger = options.dataDir / LocalStorageProxy::TYPE_PAYMENT;
-    const std::filesystem::path unwritable = ledger.string() + ".tmp";
-    const auto stored = [&] {
-        return json::parse(SaveCipher{DEVICE_ID}.open(*runtime::readFile(ledger))).size();
-    };
+    // Each report quotes the store's message: eleven fill a page of the list's file.
+    for (int report = 0; report < 11; ++report)
+        buy();
+    ASSERT_EQ(storedReports(), 11U);
 
-    std::filesystem::create_directory(unwritable);
-    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
-    wait(1);
-    EXPECT_TRUE(ended("unwritable"));
-    EXPECT_THAT(events(), Not(Contains(HasSubstr("purchaseInit")))) << "the store was asked";
-    EXPECT_EQ(saved().gold, 300);
-    EXPECT_EQ(pendingReports(), 0U);
-    EXPECT_EQ(heard("saveFailed"), 0) << "the shop tells why";
+    // With one page free, first the reports' list with one more cannot be written, then, once
+    // the server has them all, the progression with one more purchase cannot.
+    for (const std::size_t pending : {11U, 0U}) {
+        SCOPED_TRACE(fmt::format("{} reports pending", pending));
+        if (pending == 0) {
+            host.start();
+            wait(30, 1000);
+            for (int frame = 0; frame < 300 && storedReports() > 0; ++frame)
+                wait(0.1);
+            host.stop();
+        }
+        ASSERT_EQ(storedReports(), pending);
+        const PlayerProgressionVO before = saved();
+        notes.clear();
+        runtime::refuseWrites(SmallDisk{.free = PAGE});
+        framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+        wait(1);
+        EXPECT_TRUE(ended("unwritable"));
+        EXPECT_EQ(heard("purchaseSuccess"), 0) << "the store was asked";
+        EXPECT_EQ(saved(), before);
+        EXPECT_EQ(storedReports(), pending);
+        EXPECT_EQ(player().progression().gold, before.gold) << "the shop shows gold";
+        for (const std::string_view type :
+             {LocalStorageProxy::TYPE_PAYMENT, LocalStorageProxy::TYPE_PLAYER_STATS}) {
+            EXPECT_FALSE(std::filesystem::exists(roomOf(type))) << "room kept from the disk";
+        }
+        runtime::refuseWrites({});
+    }
 
-    // The disk fails while the store's dialog is up, after the store has charged.
-    std::filesystem::remove(unwritable);
-    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
-    std::filesystem::create_directory(unwritable);
-    wait(1);
+    // With room for both, the sale is made, and its writes need no more than that room.
+    const double gold = saved().gold;
+    runtime::refuseWrites(SmallDisk{.free = 4 * PAGE});
+    buy();
     EXPECT_TRUE(ended("success"));
+    EXPECT_EQ(saved().gold, gold + 50);
+    EXPECT_EQ(storedReports(), 1U);
+}
+
+TEST_F(PurchaseTest, PostsAReportOnlyOnceItIsOnTheDiskAndCreditsItsGoldOnlyAfterIt) {
+    start();
+    // The disk fails while the store's dialog is up, after the sale has taken its room: it is
+    // locked now, not full.
+    framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+    runtime::refuseWrites(refusing(LocalStorageProxy::TYPE_PAYMENT));
+    wait(31, 1000);
+    EXPECT_TRUE(ended("success"));
+    EXPECT_EQ(recordedPayments(), 0U) << "a report that the next start would not know of";
+    EXPECT_EQ(saved().gold, 300) << "gold whose report is not on the disk";
+    EXPECT_EQ(heard("saveFailed"), 1);
+    EXPECT_EQ(player().progression().gold, 350);
+
+    // Mended: any later save writes the report, then posts it and writes the gold.
+    runtime::refuseWrites({});
+    player().save();
+    EXPECT_EQ(storedReports(), 1U);
     EXPECT_EQ(saved().gold, 350);
-    EXPECT_EQ(stored(), 0U);
-    std::filesystem::remove(unwritable);
-    player().save();  // any save, and not only the reports' own
-    EXPECT_EQ(stored(), 1U);
+    wait(1);
+    EXPECT_EQ(recordedPayments(), 1U);
+    EXPECT_EQ(storedReports(), 0U);
+}
+
+TEST_F(PurchaseTest, AnAnsweredReportStaysOnTheDiskUntilItsGoldIsThere) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed before the gold is written again" : "written again");
+        start();
+        const std::size_t payments = recordedPayments();
+        framework::Core::getInstance()->executeCommand<PurchaseProductCommand>({"gold.small"});
+        runtime::refuseWrites(refusing(LocalStorageProxy::TYPE_PLAYER_STATS, 1));
+        wait(1);
+        EXPECT_TRUE(ended("success"));
+        EXPECT_EQ(recordedPayments(), payments + 1);
+        const PlayerProgressionVO progression = saved();
+        ASSERT_EQ(storedReports(), 1U) << "its gold is not on the disk yet";
+        if (killed) {
+            EXPECT_EQ(progression.gold, 300 + 50 * payments);
+            start();
+        } else {
+            player().save();
+        }
+        wait(1);
+        EXPECT_EQ(saved().gold, 350 + 50 * payments);
+        EXPECT_EQ(saved().purchases.size(), payments + 1);
+        EXPECT_EQ(storedReports(), 0U);
+        EXPECT_EQ(pendingReports(), 0U);
+    }
 }
 
 TEST_F(PurchaseTest, AReportWithoutItsGoldIsCreditedAtTheNextStartOnce) {

@@ -1,6 +1,6 @@
 #include "game/model/DuvantaPayment.h"
 #include "game/model/LevelProxy.h"
-#include "game/model/LocalStorageProxy.h"
+#include "platform/runtime/Files.h"
 #include "platform/services/Store.h"
 #include "playtest/Screen.h"
 #include "support/MapGame.h"
@@ -103,15 +103,15 @@ TEST(ShopPanel, EveryFailureEndsWithTheMapAliveAndNoGold) {
     game.closeWith("ok");
     DuvantaPayment::resetPendingRequests();
 
-    // Nor can they be written, with a folder where the new file should go.
-    const std::string unwritable =
-        runtime::dataDir() / (std::string{LocalStorageProxy::TYPE_PAYMENT} + ".tmp");
-    std::filesystem::create_directory(unwritable);
+    // Nor is there room on the disk for what the sale would write.
+    runtime::refuseWrites([](const std::filesystem::path& file, std::size_t adding) {
+        return file.extension() == ".room" && adding > 0;
+    });
     game.tap("gold_icon");
     game.tap("button_buy");
     game.see("reports_unwritable_error");
     game.closeWith("ok");
-    std::filesystem::remove(unwritable);
+    runtime::refuseWrites({});
 
     store.purchase = Outcome::Cancel;
     game.tap("gold_icon");
