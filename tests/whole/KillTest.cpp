@@ -1,7 +1,7 @@
 // The real program, killed at every step of every save while a new player buys a slot, a life and
-// gold, and then started again. What that next start finds must be the progress before or after
-// one whole purchase, with each purchase credited once and its payment report beside it, or made
-// not at all.
+// gold, and then started again; also on a disk that fails chosen writes as a full one would. What
+// that next start finds must be the progress before or after one whole purchase, with each
+// purchase credited once and its payment report beside it, or made not at all.
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/SaveCipher.h"
 #include "game/model/vo/PlayerProgressionVO.h"
@@ -30,6 +30,8 @@ using game::LocalStorageProxy;
 
 const fs::path SCRIPT = TOMBSTEP_SOURCE_DIR "/tests/play/purchases.play";
 constexpr auto PATIENCE = 120s;
+/// A count of writes that a full disk refuses: all that come.
+constexpr int TO_THE_END = 100000;
 
 /// The progress that the script passes through, from one tap to the next.
 struct Progress {
@@ -49,8 +51,8 @@ const std::vector<Progress> WHOLE{
     {8, 8, 280, 2, 1},  // with a pack of gold
 };
 
-/// Each save makes NAME.tmp and renames it to NAME. This hears both steps, in order, as "+NAME.tmp"
-/// and "=NAME".
+/// Each save makes NAME.tmp, or fills the room NAME.room that a sale made before, and renames it
+/// to NAME. This hears those steps, in order, as "+NAME.tmp", "+NAME.room" and "=NAME".
 class SaveWatch {
 public:
     explicit SaveWatch(const fs::path& folder) : _handle(inotify_init1(IN_CLOEXEC)) {
@@ -79,7 +81,8 @@ private:
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             const std::string name = event->len > 0 ? event->name : "";
             if (event->mask & IN_MOVED_TO) _steps.push_back("=" + name);
-            if (event->mask & IN_CREATE && name.ends_with(".tmp")) _steps.push_back("+" + name);
+            const bool temporary = name.ends_with(".tmp") || name.ends_with(".room");
+            if (event->mask & IN_CREATE && temporary) _steps.push_back("+" + name);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -157,12 +160,42 @@ protected:
         }
         useServer("http://127.0.0.1:1");
 
-        const std::string script = toText(*runtime::readFile(SCRIPT));
-        runtime::writeFile(beforeBuying, toBytes(script.substr(0, script.find("\ntap head_icon"))));
         runtime::writeFile(_nextStart, toBytes("wait 1\n"));
     }
 
     void reachServer() { _reachable = true; }
+
+    /// Each later play fails the writes into the data folder numbered `from` on, `count` of them,
+    /// as a full disk would; the next start has a disk that works again.
+    void fillTheDisk(int from, int count) { _fullDisk = {from, count}; }
+    /// Whether the last play met the full disk.
+    bool metTheFullDisk() const { return output().find(R"("refused": true)") != std::string::npos; }
+
+    /// The script up to that line of it.
+    fs::path scriptBefore(std::string_view line) const {
+        const std::string script = toText(*runtime::readFile(SCRIPT));
+        const fs::path part = _scratch.path / "part.play";
+        runtime::writeFile(part, toBytes(script.substr(0, script.find(line))));
+        return part;
+    }
+
+    /// How many writes into the data folder the script makes before that line of it.
+    int writesBefore(std::string_view line) {
+        const auto window = std::exchange(_fullDisk, std::pair{TO_THE_END, 1});
+        play(scriptBefore(line));
+        _fullDisk = window;
+        const std::string text = output();
+        int writes = 0;
+        for (std::size_t at = text.find(R"({"write": )"); at != std::string::npos;
+             at = text.find(R"({"write": )", at + 1)) {
+            ++writes;
+        }
+        return writes;
+    }
+
+    std::string output() const {
+        return toText(runtime::readFile(_scratch.path / "playtest.out").value_or(Bytes{}));
+    }
 
     /// Plays a script on new saves, and kills the program at the n-th step of a save (never
     /// when n is negative). Gives the steps that it heard.
@@ -202,9 +235,19 @@ private:
 
     std::vector<std::string> run(const fs::path& script, int n = -1) {
         SaveWatch watch{data()};
-        Process game{{support::bakedApp().replace_filename("playtest"), script, "--data-dir",
-                      data(), "--app-dir", _app.path},
-                     _scratch.path / "playtest.out"};
+        std::vector<std::string> command{support::bakedApp().replace_filename("playtest"),
+                                         script,
+                                         "--data-dir",
+                                         data(),
+                                         "--app-dir",
+                                         _app.path};
+        const bool refusing = _fullDisk && script != _nextStart;
+        if (refusing) {
+            for (const int number : {_fullDisk->first, _fullDisk->second})
+                command.push_back(std::to_string(number));
+            command.insert(command.end() - 2, "--full-disk");
+        }
+        Process game{command, _scratch.path / "playtest.out"};
         std::vector<std::string> steps;
         const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
         while (std::chrono::steady_clock::now() < deadline) {
@@ -215,7 +258,11 @@ private:
                     return steps;
                 }
             } else if (!game.isRunning()) {
-                EXPECT_EQ(game.wait(), 0) << "the script failed";
+                // The script's own checks fail where the disk refused a sale.
+                if (refusing)
+                    game.wait();
+                else
+                    EXPECT_EQ(game.wait(), 0) << "the script failed";
                 return steps;
             }
         }
@@ -227,46 +274,60 @@ private:
     TemporaryFolder _scratch;
     fs::path _nextStart = _scratch.path / "next-start.play";
     bool _reachable = false;
+    std::optional<std::pair<int, int>> _fullDisk;
     std::optional<support::TestServer> _server;
 
 protected:
-    /// The script up to its first purchase.
-    const fs::path beforeBuying = _scratch.path / "before.play";
+    static constexpr std::string_view FIRST_PURCHASE = "\ntap head_icon";
 
-    /// Kills the game at each step of a save from the first purchase on, starts it again, and
-    /// checks and counts what each next start finds.
-    void killAtEachStepAndStartAgain() {
+    /// Kills the game at each step of a save from that line of the script on, starts it again,
+    /// and checks and counts what each next start finds.
+    void killAtEachStepAndStartAgain(std::string_view fromLine = FIRST_PURCHASE) {
         const std::vector<std::string> steps = play(SCRIPT);
-        ASSERT_EQ(read(data()).progress, WHOLE.back());
-        ASSERT_THAT(faultsOf(read(data()), orders()), testing::IsEmpty());
-        const int firstPurchase = std::ssize(play(beforeBuying));
-        ASSERT_EQ(read(data()).progress, WHOLE.front());
-        ASSERT_LT(firstPurchase + 4, std::ssize(steps));
+        if (!_fullDisk) {
+            ASSERT_EQ(read(data()).progress, WHOLE.back());
+            ASSERT_THAT(faultsOf(read(data()), orders()), testing::IsEmpty());
+        }
+        const int first = std::ssize(play(scriptBefore(fromLine)));
+        if (fromLine == FIRST_PURCHASE) {
+            ASSERT_EQ(read(data()).progress, WHOLE.front());
+            if (!_fullDisk) ASSERT_LT(first + 4, std::ssize(steps));
+        }
 
-        std::map<std::string, int> tally;
         auto latest = WHOLE.begin();
-        for (int n = firstPurchase; n < std::ssize(steps); ++n) {
+        for (int n = first; n < std::ssize(steps); ++n) {
             const std::string step = play(SCRIPT, n).back();
-            const std::string killed = describe(read(data()), orders());
-            startAgain();
-            const OnDisk found = read(data());
             // A life bought but not yet paid for can look like an earlier state, so a later kill
             // must never find an earlier state than the kill before it.
-            const auto whole = std::find(latest, WHOLE.end(), found.progress);
-            if (whole != WHOLE.end()) latest = whole;
-            const std::string where = fmt::format("killed at {}, step {}", step, n);
-            EXPECT_NE(whole, WHOLE.end()) << where;
-            EXPECT_THAT(faultsOf(found, orders()), testing::IsEmpty()) << where;
-            const std::string state =
-                fmt::format("{} -> started again: {}", killed, describe(found, orders()));
-            std::cout << fmt::format("step {:2} {:28} {}\n", n, step, state);
-            ++tally[state];
+            startAgainAndCheck(fmt::format("killed at {}, step {}", step, n), latest);
         }
-        for (const auto& [state, count] : tally)
-            std::cout << fmt::format("{:3} kills: {}\n", count, state);
+    }
+
+    /// Starts the game again on what the last play left, checks what that start finds against
+    /// the states from `latest` on, and counts it.
+    void startAgainAndCheck(const std::string& where,
+                            std::vector<Progress>::const_iterator& latest) {
+        const std::string left = describe(read(data()), orders());
+        startAgain();
+        const OnDisk found = read(data());
+        const auto whole = std::find(latest, WHOLE.end(), found.progress);
+        if (whole != WHOLE.end()) latest = whole;
+        EXPECT_NE(whole, WHOLE.end()) << where;
+        EXPECT_THAT(faultsOf(found, orders()), testing::IsEmpty()) << where;
+        const std::string state =
+            fmt::format("{} -> started again: {}", left, describe(found, orders()));
+        std::cout << fmt::format("{:40} {}\n", where, state);
+        ++_tally[state];
+    }
+
+    ~KilledGame() override {
+        for (const auto& [state, count] : _tally)
+            std::cout << fmt::format("{:3} starts: {}\n", count, state);
     }
 
 private:
+    std::map<std::string, int> _tally;
+
     static std::string describe(const OnDisk& found, const std::vector<std::string>& orders) {
         const auto whole = std::ranges::find(WHOLE, found.progress);
         std::string text =
@@ -288,6 +349,38 @@ TEST_F(KilledGame, CreditsEachPurchaseOnceOrNotAtAll) {
 TEST_F(KilledGame, CreditsEachOrderThatTheServerTookOnceOrNotAtAll) {
     reachServer();
     killAtEachStepAndStartAgain();
+}
+
+TEST_F(KilledGame, OnADiskThatFailsAnyWriteCreditsEachPurchaseOnceOrNotAtAll) {
+    reachServer();
+    // Each write from the first purchase on fails once, or the disk is full from it to the end;
+    // a start follows.
+    const int firstPurchase = writesBefore(FIRST_PURCHASE) + 1;
+    for (const int count : {1, TO_THE_END}) {
+        for (int from = firstPurchase;; ++from) {
+            fillTheDisk(from, count);
+            play(SCRIPT);
+            if (!metTheFullDisk()) break;
+            auto any = WHOLE.cbegin();
+            startAgainAndCheck(fmt::format("writes {} to {} failed", from, from + count - 1), any);
+        }
+    }
+}
+
+TEST_F(KilledGame, OnADiskThatFailsAWriteOfTheGoldSaleThenKilledCreditsItOnceOrNotAtAll) {
+    reachServer();
+    // The gold sale's writes: its two rooms, the report, the progression, and after the server's
+    // answer the progression again or the report list.
+    constexpr std::string_view GOLD_SALE = "\ntap gold_icon";
+    const int beforeTheGold = writesBefore(GOLD_SALE);
+    for (const auto& [from, count] : {std::pair{beforeTheGold + 3, 1},
+                                      {beforeTheGold + 4, 1},
+                                      {beforeTheGold + 3, 3},
+                                      {beforeTheGold + 4, TO_THE_END}}) {
+        SCOPED_TRACE(fmt::format("writes {} to {} fail", from, from + count - 1));
+        fillTheDisk(from, count);
+        killAtEachStepAndStartAgain(GOLD_SALE);
+    }
 }
 
 }  // namespace
