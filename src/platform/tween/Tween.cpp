@@ -75,16 +75,28 @@ public:
                });
     }
 
-    Ref<Timeline> gather() {
+    Ref<Timeline> gather(const Picks& spared) {
         const auto timeline = make<Timeline>();
-        for (const Ref<Tween>& tween : _tweens)
-            tween->_timeline = timeline;
+        for (const Ref<Tween>& tween : _tweens) {
+            if (!picks(*tween, spared)) tween->_timeline = timeline;
+        }
         return timeline;
+    }
+    void ungather(const Picks& which) {
+        for (const Ref<Tween>& tween : _tweens) {
+            if (picks(*tween, which)) tween->_timeline.reset();
+        }
     }
 
     std::size_t activeCount() const { return std::ranges::count_if(_tweens, &Tween::isActive); }
 
 private:
+    static bool picks(const Tween& tween, const Picks& which) {
+        if (!which) return false;
+        const Object* subject = tween._target ? tween._target.get() : tween._onComplete.owner();
+        return subject && which(*subject);
+    }
+
     template <class Test>
     void killIf(Test test) {
         for (const Ref<Tween>& tween : _tweens) {
@@ -243,8 +255,12 @@ bool isTweening(const Object* target) {
     return engine->isTweening(target);
 }
 
-Ref<Timeline> gatherAll() {
-    return engine->gather();
+Ref<Timeline> gatherAll(const Picks& spared) {
+    return engine->gather(spared);
+}
+
+void ungather(const Picks& picks) {
+    engine->ungather(picks);
 }
 
 void tick(double seconds) {

@@ -5,6 +5,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/Property.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -195,8 +196,14 @@ void killDelayedCallsTo(const Callback& callback);
 void killDelayedCallsOf(const Object* owner);
 bool isTweening(const Object* target);
 
-/// Moves every tween and delayed call that exists now into one new timeline.
-Ref<Timeline> gatherAll();
+/// Asked of a tween's target, or of a delayed call's owner.
+using Picks = std::function<bool(const Object&)>;
+/// Moves every tween and delayed call that exists now into one new timeline, but for those that
+/// `spared` picks.
+Ref<Timeline> gatherAll(const Picks& spared = {});
+/// Takes the tweens and delayed calls that `picks` picks out of the timelines they were gathered
+/// into, so that they run again.
+void ungather(const Picks& picks);
 
 /// Steps everything. The frame loop calls this.
 void tick(double seconds);

@@ -99,6 +99,24 @@ TEST_F(Tweens, AreCancelledByCallbackOrTargetAndPauseTogether) {
     EXPECT_EQ(thing->x, 0);
 }
 
+TEST_F(Tweens, AGatherSparesWhatItIsToldToAndLetsGoOfWhatIsTakenOut) {
+    const auto spared = make<Thing>();
+    const auto isSpared = [&](const Object& object) { return &object == spared.get(); };
+    tween::to(*thing, 1).set(X, 1);
+    tween::to(*spared, 1).set(X, 1);
+    tween::delayedCall(0.5, {spared, &Thing::count});
+    const auto paused = tween::gatherAll(isSpared);
+    paused->pause();
+    tween::tick(1);
+    EXPECT_EQ(thing->x, 0);
+    EXPECT_EQ(spared->x, 1);
+    EXPECT_EQ(spared->calls, 1) << "a delayed call goes by its owner";
+
+    tween::ungather([&](const Object& object) { return &object == thing.get(); });
+    tween::tick(1);
+    EXPECT_EQ(thing->x, 1) << "taken out of the paused timeline, it runs";
+}
+
 TEST_F(Tweens, KeepATargetThatDropsItselfAliveAndOutliveAnError) {
     runtime::Runtime runtime{runtime::Options::forTests()};
     const Weak<Thing> seen = thing;
