@@ -20,15 +20,10 @@ AppManager::AppManager() : Mediator(NAME) {
     gpu::context().onCreated.add({this, &AppManager::onContextCreated});
 }
 
-void AppManager::setPauseControls(Callback pause, Callback resume) {
-    _pause = std::move(pause);
-    _resume = std::move(resume);
-}
-
 void AppManager::toBackground() {
     const bool buying = Globals::purchaseActive();
     if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->stop();
-    if (_pause) _pause();
+    _hold = _holder();
     if (!buying) {
         audio::setGlobalVolume(0);
         DuvantaPayment::savePendingRequests();
@@ -40,7 +35,7 @@ void AppManager::toBackground() {
 void AppManager::toForeground() {
     const bool buying = Globals::purchaseActive();
     if (!buying && FlurryProxy::instance()) FlurryProxy::instance()->start();
-    if (_resume) _resume();
+    _hold.reset();
     if (!buying) {
         audio::setGlobalVolume(1);
         DuvantaPayment::loadPendingRequests();

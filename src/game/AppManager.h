@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mvc/core/Mediator.h"
+#include "game/modules/game/Hold.h"
 
 namespace game {
 
@@ -12,19 +13,19 @@ public:
 
     AppManager();
 
-    /// What holds everything that moves still for the background, and lets go. Others may hold it
-    /// too, such as a panel or an alert, and it moves again only when they have let go as well.
-    /// Until the level module has handed these over, at the end of start-up, there is nothing to
+    /// Gives a hold on everything that moves, kept while the game is in the background. Others may
+    /// hold it too, such as a panel or an alert, and it moves again only when they have let go as
+    /// well. Until the level module hands this over, at the end of start-up, there is nothing to
     /// hold.
-    void setPauseControls(Callback pause, Callback resume);
+    void setHolder(Delegate<Hold()> holder) { _holder = std::move(holder); }
 
 private:
     void toBackground();
     void toForeground();
     void onContextCreated();
 
-    Callback _pause;
-    Callback _resume;
+    Delegate<Hold()> _holder;
+    Hold _hold;
     int _contextCount = 0;
 };
 

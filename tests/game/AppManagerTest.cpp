@@ -17,8 +17,10 @@ struct Backgrounding : testing::Test {
     }
 
     void finishStartUp() {
-        manager->setPauseControls([] { Globals::setIsPaused(true); },
-                                  [] { Globals::setIsPaused(false); });
+        manager->setHolder([] {
+            Globals::setIsPaused(true);
+            return Hold{[] { Globals::setIsPaused(false); }};
+        });
     }
 
     runtime::Runtime runtime{runtime::Options::forTests()};

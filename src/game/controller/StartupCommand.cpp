@@ -128,10 +128,8 @@ void StartupCommand::addModules() {
     modules->addModule(make<MapModule>());
     const auto play = make<GameModule>();
     modules->addModule(play);
-    const AppManager* background = _appManager.get();
-    _appManager->setPauseControls(
-        {play, [background] { GameModule::instance()->hold(background); }},
-        {play, [background] { GameModule::instance()->release(background); }});
+    _appManager->setHolder(
+        {play, [module = play.get()] { return module->hold(GameModule::Reach::Everything); }});
     modules->addModule(make<ExtroModule>());
 }
 

@@ -25,6 +25,8 @@
 #include "game/view/ui/Fader.h"
 #include "ostrel/OstrelUI.h"
 #include "ostrelui3d/Ostrel2DUI.h"
+#include "ostrelui3d/element/Element.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Stage.h"
 #include "platform/runtime/System.h"
@@ -44,6 +46,19 @@ struct Shared {
 };
 
 runtime::PerRun<Shared> shared;
+
+/// What moves on while play is held: the curtain, and the alerts with all that is theirs. Nothing
+/// under the curtain can be tapped until it has lifted, and an alert whose slide stopped halfway
+/// would never be answered.
+bool standsAbovePlay(const Object& object) {
+    const Object* curtain = Fader::isOnStage() ? Fader::instance() : nullptr;
+    const Object* alerts = Globals::scene2D() ? Globals::scene2D()->alertLayer() : nullptr;
+    for (auto* shown = dynamic_cast<const display::DisplayObject*>(&object); shown;
+         shown = shown->parent()) {
+        if (shown == curtain || shown == alerts) return true;
+    }
+    return false;
+}
 
 /// Lets the curtain settle before the heavy work.
 constexpr int FRAMES_BEFORE_BUILD = 20;
@@ -176,6 +191,8 @@ void GameModule::startPlay() {
     shaker->fadeOut(1, 2, true);
     Fader::instance()->fadeOut(0.5, 2);
     AmbientRumble::instance()->start(30, 45);
+    // Whatever came up during the way here, an alert say, holds the level from now on.
+    syncHolds();
 }
 
 void GameModule::startCountdown() {
@@ -187,7 +204,7 @@ void GameModule::startCountdown() {
 void GameModule::resetLevel() {
     if (_phase != Phase::Playing && _phase != Phase::Ended) return;
     // Shows the board again after a death panel's still picture, unless someone holds it still.
-    if (_holders.empty()) thaw();
+    if (!_frozen) thaw();
     tween::killDelayedCallsOf(this);
     tween::killTweensOf(this);
     disposeExitEffect();
@@ -206,6 +223,7 @@ void GameModule::resetLevel() {
     sendNotification(Notification::ACTIVATOR_TRIGGERED, 0);
     sendNotification(Notification::RESET_LEVEL);
     tween::delayedCall(2, {this, [] { Sound::play(Sound::START_GAME); }});
+    syncHolds();
 }
 
 void GameModule::deactivate() {
@@ -233,7 +251,14 @@ void GameModule::deactivate() {
     disposeOf(_levelProxy);
     Globals::scene3D()->freeMemory();
     framework::SoundFX::clearPool();
-    if (_holders.empty()) Globals::thread()->start();
+    // The next screen is held only by what holds everything.
+    syncHolds();
+    if (!_frozen) Globals::thread()->start();
+}
+
+void GameModule::dispose() {
+    _holds.clear();
+    Mediator::dispose();
 }
 
 void GameModule::disposeGameObjects() {
@@ -258,28 +283,46 @@ void GameModule::clearScene() {
     ostrelui3d::Ostrel2DUI::clearAtlas();
 }
 
-void GameModule::hold(const void* holder) {
-    if (ArrayUtilities::contains(_holders, holder)) return;
-    _holders.push_back(holder);
-    if (_holders.size() == 1) freeze();
+Hold GameModule::hold(Reach reach) {
+    const int id = ++_lastHoldId;
+    _holds.push_back({id, reach});
+    syncHolds();
+    return Hold{{this, [this, id] { letGo(id); }}};
 }
 
-void GameModule::release(const void* holder) {
-    if (std::erase(_holders, holder) > 0 && _holders.empty()) thaw();
+void GameModule::letGo(int id) {
+    // None is left after the module's disposal, when the game ends with an alert up.
+    if (std::erase_if(_holds, [id](const Holding& holding) { return holding.id == id; }) > 0)
+        syncHolds();
 }
 
-void GameModule::freeze() {
-    CanvasMediator::instance()->pause();
-    Globals::thread()->pause();
+void GameModule::syncHolds() {
+    const auto reaching = [this](Reach reach) {
+        return std::ranges::any_of(_holds, [reach](const Holding& h) { return h.reach == reach; });
+    };
+    const bool everything = reaching(Reach::Everything);
+    const bool held = everything || (_phase == Phase::Playing && reaching(Reach::Play));
+    if (held && !_frozen) return freeze(everything);
+    if (!held && _frozen) return thaw();
+    // The background has let go of a level that is still held: the curtain and alerts go on.
+    if (held && !everything) tween::ungather(standsAbovePlay);
+}
+
+void GameModule::freeze(bool everything) {
+    _frozen = true;
+    // A hold may let go as the game ends, after the canvas and the run list.
+    if (CanvasMediator* canvas = CanvasMediator::instance()) canvas->pause();
+    if (framework::Thread* thread = Globals::thread()) thread->pause();
     Globals::setIsPaused(true);
-    _pausedTimeline = tween::gatherAll();
+    _pausedTimeline = tween::gatherAll(everything ? tween::Picks{} : standsAbovePlay);
     _pausedTimeline->pause();
     syncCountdownPause();
 }
 
 void GameModule::thaw() {
-    CanvasMediator::instance()->resume();
-    Globals::thread()->start();
+    _frozen = false;
+    if (CanvasMediator* canvas = CanvasMediator::instance()) canvas->resume();
+    if (framework::Thread* thread = Globals::thread()) thread->start();
     Globals::setIsPaused(false);
     if (const auto timeline = std::exchange(_pausedTimeline, nullptr)) timeline->resume();
     syncCountdownPause();

@@ -3,6 +3,7 @@
 #include "framework/mvc/core/Mediator.h"
 #include "framework/utils/AdvancedDictionary.h"
 #include "game/modules/IModule.h"
+#include "game/modules/game/Hold.h"
 #include "game/modules/game/component/IKillable.h"
 
 #include <vector>
@@ -51,14 +52,23 @@ public:
     /// Takes the level over. One that cannot be played ends the game with the reason.
     void activate(LevelProxy* data) override;
     void deactivate() override;
+    /// Lets go of every hold, so that those still kept let go of nothing.
+    void dispose() override;
 
-    /// Freezes canvas, run list, tweens and countdown, on whatever screen, until everyone who holds
-    /// it has let go. Each holder holds at most once, so the background, a panel and an alert may
-    /// come and go in any order; any address of their own names them. Tweens and delayed calls
-    /// made while it is held run.
-    void hold(const void* holder);
-    /// Letting go of what one does not hold does nothing.
-    void release(const void* holder);
+    /// What a hold keeps still.
+    enum class Reach {
+        /// Whatever screen shows, the curtain too: for the background.
+        Everything,
+        /// A level in play. One taken before a level plays, say as the curtain drops into it,
+        /// holds that level from the start of its play; one that outlives its level holds the
+        /// next. The curtain and the alerts go on moving, so that their buttons can be reached.
+        Play,
+    };
+
+    /// Freezes canvas, run list, tweens and countdown until every hold has let go, so the
+    /// background, a panel and an alert may come and go in any order. Tweens and delayed calls
+    /// made while it is held run. The hold may outlive the module.
+    Hold hold(Reach reach);
 
     /// Starts the running level again where it stands, without building it anew.
     void resetLevel();
@@ -115,7 +125,15 @@ private:
     /// The numbers are those of the death panels.
     enum class DeathReason { TimeOver = 1, Killed = 2 };
 
-    void freeze();
+    struct Holding {
+        int id;
+        Reach reach;
+    };
+
+    void letGo(int id);
+    /// Freezes or thaws the game as its holds and the phase of play ask.
+    void syncHolds();
+    void freeze(bool everything);
     void thaw();
 
     void createLevel();
@@ -172,7 +190,9 @@ private:
     bool _hourglassRunning = false;
     int _startPlayTime = 0;
     Ref<tween::Timeline> _pausedTimeline;
-    std::vector<const void*> _holders;
+    std::vector<Holding> _holds;
+    int _lastHoldId = 0;
+    bool _frozen = false;
 
     int _fogColorR = 0;
     int _fogColorG = 0;

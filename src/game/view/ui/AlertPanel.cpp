@@ -3,7 +3,6 @@
 #include "game/Globals.h"
 #include "game/modules/game/GameModule.h"
 #include "game/view/canvas/component/Scene2D.h"
-#include "game/view/ui/Fader.h"
 
 namespace game {
 
@@ -37,7 +36,7 @@ AlertPanel::AlertPanel(std::string title, std::string info, std::string okButton
 }
 
 void AlertPanel::dispose() {
-    releaseLevel();
+    _hold.reset();
     onResult.dispose();
     BasePanel::dispose();
 }
@@ -82,26 +81,9 @@ bool AlertPanel::infoFits() const {
 }
 
 void AlertPanel::open() {
-    holdLevel();
-    // The next screen is not ours to hold: it would wait behind the curtain for an OK.
-    _subscriptions.add(Notification::MODULE_DEACTIVATED, {this, &AlertPanel::releaseLevel});
+    // Whenever it opens, on the way into a level too, it holds the level in play until its OK.
+    if (GameModule* play = GameModule::instance()) _hold = play->hold(GameModule::Reach::Play);
     Globals::scene2D()->alertLayer()->addChild(this);
-}
-
-void AlertPanel::holdLevel() {
-    // Held under a curtain, the curtain would stop where it is and might hide the alert. The level
-    // runs while the curtain lifts, so it is held the moment the curtain is up.
-    if (Fader::isOnStage()) return Fader::instance()->onEnd.once({this, &AlertPanel::holdPlay});
-    holdPlay();
-}
-
-void AlertPanel::holdPlay() {
-    if (GameModule* play = GameModule::instance(); play && play->isPlaying()) play->hold(this);
-}
-
-void AlertPanel::releaseLevel() {
-    if (Fader::isOnStage()) Fader::instance()->onEnd.remove({this, &AlertPanel::holdPlay});
-    if (GameModule::instance()) GameModule::instance()->release(this);
 }
 
 Ref<ui::Button> AlertPanel::makeAnswer(std::string text, bool result) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "game/modules/game/Hold.h"
 #include "game/view/ui/BasePanel.h"
 
 namespace game {
 
-/// A message with an OK button, and perhaps one to cancel. Opened over a level, it holds the level
-/// still until it has closed, or until the level is left under it.
+/// A message with an OK button, and perhaps one to cancel. It holds the level in play still until
+/// it has closed: the level it opens over, or the next one to start while it is up.
 class AlertPanel final : public BasePanel {
 public:
     /// The texts are shown as they stand. Without a `cancelButton` there is only OK.
@@ -25,15 +26,12 @@ private:
     /// message's last line.
     void shrinkInfo(int tooLarge);
     bool infoFits() const;
-    /// Holds a level in play, at once or once the curtain is gone.
-    void holdLevel();
-    void holdPlay();
-    void releaseLevel();
 
     std::string _heading;  // given to `_title` once its size is known
     std::string _info;
     Ref<ui::Text> _infoText;
     Ref<ui::Element> _answers;
+    Hold _hold;
 };
 
 }  // namespace game

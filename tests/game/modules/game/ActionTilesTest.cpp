@@ -215,11 +215,11 @@ TEST(RumboBall, HitsNobodyDuringAPause) {
     level.walk({{1, 0}});
     level.player().setPos(0, 0);
     level.waitFor("the ball", [&] { return ball.x() > 2; });
-    level.play().hold(&level);
+    Hold hold = level.play().hold(GameModule::Reach::Play);
     level.player().setPos(2, 1);
     level.wait(0.5);
     EXPECT_FALSE(level.player().isDead());
-    level.play().release(&level);
+    hold.reset();
     level.wait(0.1);
     EXPECT_TRUE(level.player().isDead());
 }

@@ -126,9 +126,8 @@ TEST(Countdown, ObeysModifiersAndAnHourglassThatOutlastsAPause) {
 
     Core::getInstance()->sendNotification(Notification::PAUSE_GAME_TIMER, true);
     const double left = play.timer()->currentTime();
-    play.hold(&level);
+    play.hold(GameModule::Reach::Play).reset();
     level.wait(1);
-    play.release(&level);
     level.wait(2);
     EXPECT_EQ(play.timer()->currentTime(), left);
     Core::getInstance()->sendNotification(Notification::PAUSE_GAME_TIMER, false);
@@ -147,13 +146,13 @@ TEST(Pause, HoldsTheFigureAndTheCountdown) {
     Level level{"S . . . . ."};
     Stick stick{level};
     stick.hold(90, 0.3);
-    level.play().hold(&level);
+    Hold hold = level.play().hold(GameModule::Reach::Play);
     const Vec3 position = level.player().component()->position();
     const double left = level.play().timer()->currentTime();
     stick.hold(90, 2);
     EXPECT_EQ(level.player().component()->position(), position);
     EXPECT_EQ(level.play().timer()->currentTime(), left);
-    level.play().release(&level);
+    hold.reset();
     stick.hold(90, 0.3);
     EXPECT_GT(level.player().component()->x(), position.x + 1);
 }
@@ -161,40 +160,41 @@ TEST(Pause, HoldsTheFigureAndTheCountdown) {
 TEST(Pause, LastsUntilEveryoneWhoHoldsItHasLetGo) {
     Level level{"S . . . . ."};
     GameModule& play = level.play();
-    const int panel = 0, alert = 0;
-    play.hold(&panel);
-    play.hold(&alert);
-    play.hold(&panel);
+    Hold panel = play.hold(GameModule::Reach::Play);
+    Hold alert = play.hold(GameModule::Reach::Play);
+    panel = play.hold(GameModule::Reach::Play);  // a second panel in place of the first
     const double left = play.timer()->currentTime();
-    play.release(&panel);
+    panel.reset();
     level.wait(1);
     EXPECT_TRUE(Globals::isPaused()) << "one letting go twice does not let go for the other";
-    play.release(&panel);
+    panel.reset();
     EXPECT_EQ(play.timer()->currentTime(), left);
     EXPECT_FALSE(level.walk({{2, 0}}));
 
-    play.release(&alert);
-    EXPECT_FALSE(Globals::isPaused());
-    play.release(&alert);
+    {
+        const Hold handedOn = std::move(alert);
+        EXPECT_TRUE(Globals::isPaused()) << "handed on, it goes on holding";
+    }
+    EXPECT_FALSE(Globals::isPaused()) << "and lets go at its end";
     EXPECT_TRUE(level.walk({{2, 0}}));
     EXPECT_LT(play.timer()->currentTime(), left);
 
-    play.hold(&alert);
+    alert = play.hold(GameModule::Reach::Play);
     play.resetLevel();
     level.wait(1);
     EXPECT_TRUE(Globals::isPaused()) << "a fresh start does not let go for anyone";
     EXPECT_EQ(level.cell().x, 0);
-    play.release(&alert);
+    alert.reset();
     EXPECT_TRUE(level.walk({{1, 0}}));
 }
 
 TEST(Pause, SparesWhoStandsOnRisenSpikesUntilItEnds) {
     Level level{"S x", "x spikes activated outDuration=99"};
-    level.play().hold(&level);
+    Hold hold = level.play().hold(GameModule::Reach::Play);
     level.player().setPos(1, 0);
     level.wait(1);
     EXPECT_FALSE(level.player().isDead());
-    level.play().release(&level);
+    hold.reset();
     level.step();
     EXPECT_TRUE(level.player().isDead());
 }

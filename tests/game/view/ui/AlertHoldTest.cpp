@@ -1,15 +1,19 @@
 // An alert in a level holds it still until its OK, whatever else pauses and resumes it meanwhile.
 #include "framework/mvc/core/Core.h"
+#include "framework/utils/CountdownTimer.h"
 #include "game/Globals.h"
 #include "game/Notification.h"
 #include "game/controller/PaymentServerErrorCommand.h"
+#include "game/model/LevelProxy.h"
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/PlayerInfoProxy.h"
 #include "game/modules/game/ui/death/Death1Panel.h"
+#include "game/modules/game/ui/hud/HUDMediator.h"
 #include "game/view/ui/Fader.h"
 #include "platform/runtime/Files.h"
 #include "support/Interface.h"
 #include "support/Level.h"
+#include "support/MapGame.h"
 
 #include <gmock/gmock.h>
 
@@ -212,9 +216,9 @@ TEST(AlertHold, AtOKWhatElseHoldsTheLevelGoesOnHoldingIt) {
     }
 }
 
-/// The level runs while the curtain lifts; an alert that comes then holds it once the curtain is
-/// gone.
-TEST(AlertHold, AnAlertUnderTheLiftingCurtainHoldsTheLevelOnceItIsUp) {
+/// The level runs while the curtain lifts. An alert that comes then holds it at once, and lets the
+/// curtain go on, for its OK cannot be tapped before the curtain is up.
+TEST(AlertHold, AnAlertUnderTheLiftingCurtainHoldsTheLevelAndLetsTheCurtainLift) {
     FailingLevel on;
     Fader::instance()->fadeIn(0, Fader::MODE_LOADING_LEVEL, false);
     Fader::instance()->fadeOut(0.5, 1);
@@ -225,6 +229,98 @@ TEST(AlertHold, AnAlertUnderTheLiftingCurtainHoldsTheLevelOnceItIsUp) {
     on.level.tap("ok");
     on.level.wait(1);
     expectRunning(on);
+}
+
+/// The way from the map's play button into the level: the curtain drops and waits 2 s, the map
+/// goes, the level comes 3 s later and is built, play starts, and the curtain lifts 2 s after.
+/// An alert that comes at any moment of it holds the level from the start of play until its OK.
+TEST(AlertHold, AnAlertOnTheWayIntoALevelHoldsThatLevel) {
+    using support::MapGame;
+    struct Moment {
+        const char* name;
+        std::function<void(MapGame&)> reach;
+        double played = 0;  // seconds of play before the alert comes
+        std::function<void(MapGame&)> meanwhile = [](MapGame&) {};
+    };
+    const auto after = [](double seconds) {
+        return [seconds](MapGame& game) { game.wait(seconds); };
+    };
+    const auto playing = [](double seconds) {
+        return [seconds](MapGame& game) {
+            game.waitFor("play", [] { return HUDMediator::instance() != nullptr; }, 30);
+            game.wait(seconds);
+        };
+    };
+    const Moment moments[] = {
+        {"as the curtain starts to drop", after(0)},
+        {"while it drops", after(0.25)},
+        {"once it is down", after(1)},
+        {"as the map goes",
+         [](MapGame& game) {
+             const std::size_t seen = game.bodies("moduleDeactivated").size();
+             game.waitFor(
+                 "the map to go", [&] { return game.bodies("moduleDeactivated").size() > seen; },
+                 5);
+         }},
+        {"during the switch", after(4)},
+        {"during the build",
+         [](MapGame& game) {
+             game.waitFor("the level", [&] { return game.module() == ModuleName::GAME; }, 10);
+             game.wait(0.5);
+         }},
+        {"sliding in as play starts",
+         [](MapGame& game) {
+             game.waitFor("the level", [&] { return game.module() == ModuleName::GAME; }, 10);
+             game.wait(3.25);  // play starts 3.67 s after the level's activation
+             ASSERT_FALSE(HUDMediator::instance());
+         }},
+        {"as play starts", playing(0)},
+        {"while the curtain waits to lift", playing(1), 1},
+        {"while the curtain lifts", playing(2.2), 2.2},
+        {"in the background, from which the game comes back while the curtain lifts",
+         [&](MapGame& game) {
+             playing(2.1)(game);
+             game.runtime().setActive(false);
+         },
+         2.1,
+         [](MapGame& game) {
+             game.wait(2);
+             game.runtime().setActive(true);
+         }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        eachOnItsOwn([&] {
+            MapGame game;
+            game.openMap();
+            game.tapIsland(0);
+            game.tap("play");
+            moment.reach(game);
+            framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+            moment.meanwhile(game);
+            game.awaitModule(ModuleName::GAME, 30);
+            game.wait(1);
+            ASSERT_TRUE(game.shows("info_payment_error"));
+
+            framework::CountdownTimer& timer = *GameModule::instance()->timer();
+            const double left = timer.currentTime();
+            const double time = LevelProxy::instance()->currentLevel()->time();
+            EXPECT_GE(left, time - moment.played - 0.5) << "held from the alert on";
+            const int lifes = MapGame::progression().lifes;
+            game.wait(12);
+            EXPECT_EQ(timer.currentTime(), left);
+            EXPECT_TRUE(Globals::isPaused());
+            EXPECT_EQ(MapGame::progression().lifes, lifes);
+            EXPECT_THAT(support::shown<Death1Panel>(), testing::IsEmpty());
+
+            game.tap("ok");
+            game.wait(1);
+            EXPECT_FALSE(Globals::isPaused());
+            const double atOK = timer.currentTime();
+            game.wait(2);
+            EXPECT_NEAR(timer.currentTime(), atOK - 2, 0.6) << "the clock runs after OK";
+        });
+    }
 }
 
 /// Should the level be left with an alert up, the map comes all the same.

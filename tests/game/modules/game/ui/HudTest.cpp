@@ -202,7 +202,7 @@ TEST(Hud, AButtonComesToRestAfterOverlappingBounces) {
 TEST(Hud, AddsAtMostFifteenDraws) {
     Level level{"S w .", "", ALL_POWER_UPS};
     level.walk({{1, 0}});
-    level.play().hold(&level);
+    const Hold hold = level.play().hold(GameModule::Reach::Play);
     level.wait(0.1);
     const int with = gpu::context().stats().draws;
     HUDMediator::instance()->layer()->setVisible(false);

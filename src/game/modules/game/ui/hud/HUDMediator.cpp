@@ -78,7 +78,7 @@ void HUDMediator::dispose() {
     if (*theHud == this) theHud->reset();
     Fader::instance()->onFadedIn.removeAllOf(this);
     if (const auto panel = _openPanel.lock()) panel->dispose();
-    GameModule::instance()->release(this);
+    _hold.reset();
     // Buttons that the level does not allow are on no layer.
     for (const auto& [type, button] : _powerUps)
         button->dispose();
@@ -183,7 +183,7 @@ void HUDMediator::applyMarker(std::string_view id) {
 void HUDMediator::showPausePanel() {
     if (Globals::isPaused()) return;
     PlayerInfoProxy::instance()->save();
-    GameModule::instance()->hold(this);
+    _hold = GameModule::instance()->hold(GameModule::Reach::Play);
     const auto panel = make<PausePanel>();
     showPanel(*panel);
     panel->onCancel.once([] { logEvent("resumeGame"); });
@@ -194,7 +194,7 @@ void HUDMediator::showPausePanel() {
 
 void HUDMediator::showInfoPanel() {
     if (Globals::isPaused()) return;
-    GameModule::instance()->hold(this);
+    _hold = GameModule::instance()->hold(GameModule::Reach::Play);
     showPanel(*make<InfoPanel>());
 }
 
@@ -207,7 +207,7 @@ void HUDMediator::showPanel(BasePanel& panel) {
 
 void HUDMediator::resumePlay() {
     // Should the player have left the window while the panel slid away, the background holds it.
-    GameModule::instance()->release(this);
+    _hold.reset();
     _layer->setTouchable(true);
 }
 
@@ -218,7 +218,7 @@ void HUDMediator::giveUp(bool replay) {
 
 void HUDMediator::leaveLevel(bool replay) {
     PlayerInfoProxy::instance()->addLife(-1);
-    GameModule::instance()->release(this);
+    _hold.reset();
     if (const auto panel = _openPanel.lock()) panel->dispose();
     if (replay) {
         logEvent("replayLevel", {{"level", _level->index + 1}, {"id", _level->currentLevel()->id}});

@@ -2,6 +2,7 @@
 
 #include "framework/mvc/core/Mediator.h"
 #include "game/model/vo/PowerUpType.h"
+#include "game/modules/game/Hold.h"
 
 #include <map>
 
@@ -61,6 +62,7 @@ private:
     std::map<PowerUpType, Ref<HudButton>> _powerUps;
     Ref<WeightButton> _weightButton;
     Weak<BasePanel> _openPanel;
+    Hold _hold;  // from a panel's opening until the level goes on or is left
 };
 
 }  // namespace game

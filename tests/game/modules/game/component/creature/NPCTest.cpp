@@ -32,10 +32,10 @@ TEST(NPC, ActsAtOnceOnADeadlineThatPassedDuringAPause) {
     level.walk({{0, 1}});
     level.awaitState("waitBeforePursuit");
     level.step();
-    level.play().hold(&level);
+    game::Hold hold = level.play().hold(game::GameModule::Reach::Play);
     level.wait(3);
     EXPECT_EQ(level.creature()->stateName(), "waitBeforePursuit");
-    level.play().release(&level);
+    hold.reset();
     level.step();
     EXPECT_EQ(level.creature()->stateName(), "pursue");
 }
