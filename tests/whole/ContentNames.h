@@ -26,8 +26,9 @@ constexpr std::string_view TEXTS = R"(
     extro_player2 extro_player3 extro_tamsor1 extro_tamsor2 extro_tamsor3 extro_tamsor4 full
     game_map game_paused get_lifes goal gold_lack highscore imprint_butt imprint_url
     info_change_name info_invite info_link_error info_payment_error info_purchase_error
-    info_reports_full_error info_reports_unwritable_error info_save_error info_save_unreadable
-    info_saves_unreadable info_shop_error information
+    info_progress_reports_unreadable info_reports_full_error info_reports_unwritable_error
+    info_reports_unreadable info_save_error info_save_unreadable info_saves_unreadable
+    info_shop_error information
     intro_statement1 invite invite_mail_body_android invite_mail_body_ios invite_mail_subject
     level lifes_full link_error maximum_power me my_best_result my_power_ups next nope
     not_enough_gold ok ouch1 ouch2 ouch3 ouch4 payment_error play please_wait preloader_assets1

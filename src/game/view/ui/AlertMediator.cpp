@@ -2,6 +2,7 @@
 
 #include "game/Globals.h"
 #include "game/Notification.h"
+#include "game/model/LocalStorageProxy.h"
 #include "game/model/Localize.h"
 #include "game/modules/ModuleManager.h"
 #include "game/view/canvas/component/Scene2D.h"
@@ -11,14 +12,33 @@
 #include "platform/runtime/System.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace game {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string replaced(std::string text, std::string_view mark, std::string_view by) {
     if (const std::size_t at = text.find(mark); at != std::string::npos)
         text.replace(at, mark.size(), by);
     return text;
+}
+
+/// What the message says could not be read: the progress, the record of purchases that the payment
+/// server has not confirmed yet, or both. `files` has a name a line.
+std::string_view unreadableMessage(std::string_view files) {
+    bool reports = false, others = false;
+    for (std::size_t start = 0; start <= files.size();) {
+        const std::size_t end = std::min(files.find('\n', start), files.size());
+        const std::string name = fs::path(files.substr(start, end - start)).filename().string();
+        (name.starts_with(LocalStorageProxy::TYPE_PAYMENT) ? reports : others) = true;
+        start = end + 1;
+    }
+    if (!others) return "info_reports_unreadable";
+    if (reports) return "info_progress_reports_unreadable";
+    return files.find('\n') != std::string_view::npos ? "info_saves_unreadable"
+                                                      : "info_save_unreadable";
 }
 
 /// No screen yet, or the curtain is on its way or down: whatever opened now would be hidden, or
@@ -88,11 +108,9 @@ void AlertMediator::showWhenFree() {
         break;
     case Trouble::SaveUnreadable: {
         title = "save_unreadable";
-        const bool several = _shown.file.find('\n') != std::string::npos;
         // The names as they stand on the disk, not upper-cased.
-        text = replaced(
-            Localize::apply(several ? "info_saves_unreadable" : "info_save_unreadable", true),
-            "#FILE#", _shown.file);
+        text =
+            replaced(Localize::apply(unreadableMessage(_shown.file), true), "#FILE#", _shown.file);
         break;
     }
     case Trouble::LinkFailed:

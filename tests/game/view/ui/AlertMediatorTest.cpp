@@ -64,10 +64,8 @@ void watchCurtain(playtest::Game& game, const std::string& alert, int& hidden) {
     });
 }
 
-std::string unreadableText(const std::string& files) {
-    const bool several = files.find('\n') != std::string::npos;
-    std::string text =
-        Localize::apply(several ? "info_saves_unreadable" : "info_save_unreadable", true);
+std::string unreadableText(const std::string& key, const std::string& files) {
+    std::string text = Localize::apply(key, true);
     return text.replace(text.find("#FILE#"), 6, files);
 }
 
@@ -118,7 +116,11 @@ TEST(SaveAlert, AnUnreadableSaveIsToldOnTheStartScreenNamingWhereItIsKept) {
         const std::string asideReports =
             fmt::format("{}.unreadable-1", LocalStorageProxy::TYPE_PAYMENT);
         game.waitFor(
-            "the alert", [&] { return game.shows(unreadableText(aside + "\n" + asideReports)); },
+            "the alert",
+            [&] {
+                return game.shows(unreadableText("info_progress_reports_unreadable",
+                                                 aside + "\n" + asideReports));
+            },
             3);
         EXPECT_EQ(runtime::readFile(data.path / aside), before);
         EXPECT_EQ(hidden, 0);
@@ -128,6 +130,20 @@ TEST(SaveAlert, AnUnreadableSaveIsToldOnTheStartScreenNamingWhereItIsKept) {
         game.tap("start_button");
         game.awaitModule(ModuleName::MAP);
     }
+}
+
+/// The progress is whole, so the alert speaks of the purchases alone.
+TEST(SaveAlert, DamagedPaymentReportsAloneAreToldAsThePurchasesRecord) {
+    const DataFolder data;
+    data.addPlayer();
+    runtime::writeFile(data.path / LocalStorageProxy::TYPE_PAYMENT, toBytes("scratched"));
+    playtest::Game game{data.options()};
+    game.awaitStartScreen();
+    const std::string aside = fmt::format("{}.unreadable-1", LocalStorageProxy::TYPE_PAYMENT);
+    game.waitFor(
+        "the alert", [&] { return game.shows(unreadableText("info_reports_unreadable", aside)); },
+        3);
+    EXPECT_EQ(PlayerInfoProxy::instance()->progression().gold, 999);
 }
 
 TEST(SaveAlert, SavesThatFailFromTheStartAreToldOnceTheCurtainIsUpAfterTheUnreadableOne) {

@@ -173,17 +173,24 @@ TEST(AlertFit, EveryMessageFitsItsTabletAtEveryWindowSizeInBothLanguages) {
             game.awaitStartScreen();
 
             // Kept aside, or left where they were when even that failed; one or both.
-            const std::vector<std::vector<std::string>> unreadable = {
-                {progress + ".unreadable-1"},
-                {progress + ".unreadable-1", reports + ".unreadable-1"},
-                {progress, reports}};
-            for (const auto& files : unreadable) {
+            struct Unreadable {
+                std::vector<std::string> files;
+                const char* message;
+            };
+            const Unreadable unreadable[] = {
+                {{progress + ".unreadable-1"}, "info_save_unreadable"},
+                {{progress + ".unreadable-1", progress + ".unreadable-2"}, "info_saves_unreadable"},
+                {{reports + ".unreadable-1"}, "info_reports_unreadable"},
+                {{reports}, "info_reports_unreadable"},
+                {{progress + ".unreadable-1", reports + ".unreadable-1"},
+                 "info_progress_reports_unreadable"},
+                {{progress, reports}, "info_progress_reports_unreadable"}};
+            for (const auto& [files, key] : unreadable) {
                 for (const std::string& file : files)
                     framework::Core::getInstance()->sendNotification(Notification::SAVE_UNREADABLE,
                                                                      std::string_view(file));
                 const std::string names = fmt::format("{}", fmt::join(files, "\n"));
-                const std::string message = withFiles(
-                    files.size() > 1 ? "info_saves_unreadable" : "info_save_unreadable", names);
+                const std::string message = withFiles(key, names);
                 game.waitFor("the alert", [&] { return game.shows(message); }, 3);
                 game.wait(1);
                 SCOPED_TRACE(names);
