@@ -1,4 +1,5 @@
 #include "Frames.h"
+#include "game/modules/game/GameModule.h"
 #include "game/modules/game/ui/hud/HUDMediator.h"
 #include "game/modules/game/ui/summary/SummaryPanel.h"
 #include "platform/gpu/Context.h"
@@ -37,7 +38,7 @@ void HudFrame(benchmark::State& state) {
     Level level{"S w .", "", "powerups: torch=1 camouflage=1 mummy=1 scarab=1 hourglass=1",
                 inWindow()};
     level.walk({{1, 0}});
-    level.play().hold(&level);
+    const game::Hold hold = level.play().hold(game::GameModule::Reach::Play);
     timeFrames(state, level);
     const int with = gpu::context().stats().draws;
     game::HUDMediator::instance()->layer()->setVisible(false);
