@@ -29,6 +29,9 @@ constexpr std::size_t TOKEN_BYTES = 24;
 constexpr std::size_t LONGEST_NAME = 24;
 constexpr std::size_t RECEIPT_ID_LENGTH = 16;
 constexpr std::int64_t LONGEST_LIST = 1000;
+/// Lists of levels kept at once, and their text in all; beyond either, all are read afresh.
+constexpr std::size_t MOST_KEPT_LISTS = 256;
+constexpr std::size_t MOST_KEPT_LIST_BYTES = 16U << 20U;
 /// Half of what the game can show, since a total is the sum of two.
 constexpr std::int64_t HIGHEST_SCORE = INT32_MAX / 2;
 
@@ -65,31 +68,36 @@ std::string Service::answerMessage(const Form& form) {
 }
 
 std::string Service::answerPayment(const Form& form) {
-    return answer(&Service::recordPayment, form);
+    return answer(&Service::payment, form);
 }
 
 std::string Service::answer(Handler handler, const Form& form) {
     const std::scoped_lock lock{_mutex};
     try {
         Database::Transaction transaction{_records.database()};
-        const json reply{{"error", Error::NONE}, {"payload", (this->*handler)(form)}};
+        const std::string payload = (this->*handler)(form);
         transaction.commit();
-        return reply.dump();
+        return fmt::format(R"({{"error":{},"payload":{}}})", static_cast<int>(Error::NONE),
+                           payload);
     } catch (const Refusal& refusal) {
         return json{{"error", refusal.error}}.dump();
     }
 }
 
-json Service::dispatch(const Form& form) {
+std::string Service::dispatch(const Form& form) {
     switch (form.number("m")) {
-    case LOGIN_WITH_DEVICE_ID: return login(form);
+    case LOGIN_WITH_DEVICE_ID: return login(form).dump();
     case GET_HIGHSCORE: return highscores(form);
-    case ADD_SCORE: return addScore(form);
-    case CHANGE_NAME: return changeName(form);
-    case GET_BEST_SCORE: return bestScore(form);
-    case GET_SERVER_TIME: return {{"time", _clock()}};
+    case ADD_SCORE: return addScore(form).dump();
+    case CHANGE_NAME: return changeName(form).dump();
+    case GET_BEST_SCORE: return bestScore(form).dump();
+    case GET_SERVER_TIME: return json{{"time", _clock()}}.dump();
     default: throw Refusal{Error::UNKNOWN_MESSAGE};
     }
+}
+
+std::string Service::payment(const Form& form) {
+    return recordPayment(form).dump();
 }
 
 json Service::login(const Form& form) {
@@ -103,17 +111,46 @@ json Service::login(const Form& form) {
     return {{"token", token}, {"_id", player.id}, {"time", _clock()}, {"name", player.name}};
 }
 
-json Service::highscores(const Form& form) {
-    json list = json::array();
-    const std::int64_t limit = form.number("limit", LONGEST_LIST);
-    for (const Highscore& entry : _records.highscores(form.word("levelId"), limit)) {
-        list.push_back({{"playerId", {{"name", entry.name}}}, {"totalScore", entry.totalScore}});
+std::string Service::highscores(const Form& form) {
+    const auto limit = static_cast<std::size_t>(form.number("limit", LONGEST_LIST));
+    const RankedList& list = rankedList(form.word("levelId"));
+    const std::size_t shown = std::min(limit, list.ends.size());
+    if (shown == 0) return "[]";
+    return fmt::format("[{}]", std::string_view{list.entries}.substr(0, list.ends[shown - 1]));
+}
+
+const Service::RankedList& Service::rankedList(const std::string& levelId) {
+    std::int64_t version = -1;
+    if (auto rows = _records.database().query("PRAGMA data_version"); rows.next())
+        version = rows.number(0);
+    if (version != _listsVersion || _lists.size() >= MOST_KEPT_LISTS ||
+        _listBytes >= MOST_KEPT_LIST_BYTES) {
+        _lists.clear();
+        _listBytes = 0;
+        _listsVersion = version;
     }
-    return list;
+    const auto kept = _lists.find(levelId);
+    if (kept != _lists.end()) return kept->second;
+
+    static const RankedList NONE;
+    const std::vector<Highscore> entries = _records.highscores(levelId, LONGEST_LIST);
+    // A level that nobody has played is quickly read again, and a crowd asking for made-up ones
+    // would only push out the lists that are asked for.
+    if (entries.empty()) return NONE;
+    RankedList list;
+    for (const Highscore& entry : entries) {
+        if (!list.entries.empty()) list.entries += ',';
+        list.entries +=
+            json{{"playerId", {{"name", entry.name}}}, {"totalScore", entry.totalScore}}.dump();
+        list.ends.push_back(list.entries.size());
+    }
+    _listBytes += list.entries.size();
+    return _lists.emplace(levelId, std::move(list)).first->second;
 }
 
 json Service::addScore(const Form& form) {
     const Player player = authorise(form);
+    _lists.erase(form.word("levelId"));
     _records.addScore(form.word("levelId"), player.id,
                       {.baseScore = form.number("baseScore", HIGHEST_SCORE),
                        .timeBonus = form.number("timeBonus", HIGHEST_SCORE),
@@ -129,6 +166,8 @@ json Service::changeName(const Form& form) {
     player.name = form.text("name");
     if (!isName(player.name)) throw Refusal{Error::BAD_NAME};
     _records.savePlayer(player);
+    _lists.clear();  // the name may stand in any list
+    _listBytes = 0;
     return {{"name", player.name}};
 }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,13 +28,23 @@ public:
     std::string answerPayment(const Form& form);
 
 private:
-    using Handler = nlohmann::json (Service::*)(const Form&);
+    /// Each gives the JSON text of its payload.
+    using Handler = std::string (Service::*)(const Form&);
+
+    /// A level's list at its longest, as JSON text without its brackets.
+    struct RankedList {
+        std::string entries;
+        std::vector<std::size_t> ends;  ///< where each entry ends in `entries`
+    };
 
     std::string answer(Handler handler, const Form& form);
 
-    nlohmann::json dispatch(const Form& form);
+    std::string dispatch(const Form& form);
+    std::string payment(const Form& form);
     nlohmann::json login(const Form& form);
-    nlohmann::json highscores(const Form& form);
+    std::string highscores(const Form& form);
+    /// The level's list, kept until a score or a name changes it.
+    const RankedList& rankedList(const std::string& levelId);
     nlohmann::json addScore(const Form& form);
     nlohmann::json changeName(const Form& form);
     nlohmann::json bestScore(const Form& form);
@@ -43,6 +55,12 @@ private:
 
     std::mutex _mutex;
     Records _records;
+    /// A crowd that asks for the longest list would otherwise have it read and written out for
+    /// each of them, some milliseconds apiece, while everyone else waits behind it.
+    std::unordered_map<std::string, RankedList> _lists;
+    std::size_t _listBytes = 0;
+    /// Of the database when `_lists` were read. Another program that writes to it changes it.
+    std::int64_t _listsVersion = -1;
     Settings _settings;
     Clock _clock;
 };

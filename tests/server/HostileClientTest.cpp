@@ -546,8 +546,10 @@ TEST(CrowdTest, AnswersACrowdLargerThanItsSeatsAndStopsWhenTold) {
 
 TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
     // A thousand entries in the list make a reply of some 69 kB, more than a slow reader's link
-    // takes, so the rest waits in the server for as long as the reader will not read.
-    ServerProgram program{300, [](Records& records) {
+    // takes, so the rest waits in the server for as long as the reader will not read. As many
+    // readers as the library serves at once, where this program may hold them.
+    const std::size_t files = std::min<std::size_t>(1024 + 32, filesAllowed() - TEST_FILES);
+    ServerProgram program{files, [](Records& records) {
                               for (int i = 0; i < 1000; ++i) {
                                   const std::string id = fmt::format("p{}", i);
                                   records.savePlayer({.id = id,

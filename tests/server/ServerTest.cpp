@@ -103,6 +103,26 @@ TEST_F(ServerTest, RanksEachPlayersBestScoreAcrossRestarts) {
               json::array());
 }
 
+TEST_F(ServerTest, ShowsEachChangeInAListThatItHasShownBefore) {
+    Login a = login("a");
+    Login b = login("b");
+    post(score(a, 500));
+    EXPECT_EQ(top(), json::array({{a.name, 500}}));
+    post(score(b, 700));
+    EXPECT_EQ(top(), json::array({{b.name, 700}, {a.name, 500}}));
+    EXPECT_EQ(top(1), json::array({{b.name, 700}}));
+    post(score(a, 900));
+    EXPECT_EQ(top(), json::array({{a.name, 900}, {b.name, 700}}));
+    post(rename(b, "Sandy"));
+    EXPECT_EQ(top(), json::array({{a.name, 900}, {"Sandy", 700}}));
+    EXPECT_EQ(top(0), json::array());
+
+    // Written beside the server, as a repair by hand would be.
+    host.records().savePlayer({.id = "rival", .name = "Ada", .deviceDigest = "d"});
+    host.records().addScore("a", "rival", {.baseScore = 800});
+    EXPECT_EQ(top(), json::array({{a.name, 900}, {"Ada", 800}, {"Sandy", 700}}));
+}
+
 TEST_F(ServerTest, ForgivesLostMessagesButNotRepeatedOnes) {
     Login player = login("a");
     for (int lost = 0; lost < 500; ++lost)
