@@ -186,11 +186,29 @@ void Doorway::left(int socket) {
         _bodiesOfInvited.erase(socket);
         const auto served = _served.find(socket);
         if (served == _served.end()) return;
-        const auto seats = _seatsOf.find(served->second.from);
-        if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
-        _served.erase(served);
+        release(served);
     }
     wake();
+}
+
+void Doorway::release(std::unordered_map<int, Served>::iterator served) {
+    _bodiesOfInvited.erase(served->first);
+    const auto seats = _seatsOf.find(served->second.from);
+    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+    _served.erase(served);
+}
+
+void Doorway::forgetEarlierHolder(int socket) {
+    // The library closes a connection that it has taken but finds no memory for without telling
+    // anyone, since it never reported it started. Its seat and its deadline would stay taken, and
+    // the next socket with its number would inherit them, and the body it was invited to send.
+    {
+        const std::scoped_lock lock{_mutex};
+        const auto served = _served.find(socket);
+        if (served == _served.end()) return;
+        release(served);
+    }
+    _deadlines.forget(socket);
 }
 
 void Doorway::run() {
@@ -276,6 +294,7 @@ void Doorway::takeIn() {
             }
             break;
         }
+        forgetEarlierHolder(guest.socket);
         const std::string from = addressKey(guest.from);
         {
             const std::scoped_lock lock{_mutex};
@@ -364,13 +383,18 @@ bool Doorway::admit(Guest& guest) {
 void Doorway::cutStalledReplies(Clock::time_point now) {
     if (now - _lastWatch < _limits.grace / 10) return;
     _lastWatch = now;
+    std::vector<int> dropped;
     const std::scoped_lock lock{_mutex};
     for (auto& [socket, served] : _served) {
         tcp_info info{};
         socklen_t size = sizeof info;
         int unsent = 0;
-        if (served.isCut || getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
+        if (served.isCut) continue;
+        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
             ioctl(socket, SIOCOUTQ, &unsent) != 0) {
+            // Its leaving, which waits for this lock, would have counted it out: the library
+            // closed it without a word, and its number is free or another file's.
+            if (errno == EBADF || errno == ENOTSOCK) dropped.push_back(socket);
             continue;
         }
         if (info.tcpi_bytes_acked != served.acknowledged || unsent == 0) {
@@ -382,6 +406,10 @@ void Doorway::cutStalledReplies(Clock::time_point now) {
             shutdown(socket, SHUT_RDWR);
             served.isCut = true;
         }
+    }
+    for (const int socket : dropped) {
+        release(_served.find(socket));
+        _deadlines.forget(socket);
     }
 }
 

@@ -126,6 +126,10 @@ private:
     bool admit(Guest& guest);
     /// Cuts those served whose reply has made no progress for the grace.
     void cutStalledReplies(Clock::time_point now);
+    /// Counts out one handed on that was closed without a word of its leaving. Under the lock.
+    void release(std::unordered_map<int, Served>::iterator served);
+    /// `socket` has just been given out again, so whoever held that number before has closed it.
+    void forgetEarlierHolder(int socket);
     /// Connections that wait in the kernel's queue behind the door.
     int waitingAtDoor() const;
     void refuse(Guest& guest, unsigned status);
