@@ -70,6 +70,15 @@ std::string addressKey(const sockaddr_storage& from) {
     return {reinterpret_cast<const char*>(&address), sizeof address};
 }
 
+/// How long nothing has come from this connection, or since it was made when nothing has come,
+/// also while it waited behind the door.
+std::chrono::milliseconds silentFor(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return {};
+    return std::chrono::milliseconds{info.tcpi_last_data_recv};
+}
+
 /// Poll wakes for this socket once this many bytes wait in it, or it closes.
 void wakeAt(int socket, std::size_t bytes) {
     const int count = static_cast<int>(bytes);
@@ -309,8 +318,21 @@ void Doorway::takeIn() {
         _deadlines.opened(guest.socket);
         _guests.push_back(guest);
         // A request that waited behind the door may well have come whole meanwhile.
-        if (!look(_guests.back(), POLLIN)) _guests.pop_back();
+        if (!look(_guests.back(), POLLIN)) {
+            _guests.pop_back();
+        } else if (hasWaitedOut(_guests.back())) {
+            close(_guests.back());
+            _guests.pop_back();
+        }
     }
+}
+
+bool Doorway::hasWaitedOut(const Guest& guest) const {
+    // Behind a crowd that comes back as soon as it is cut, the kernel's queue is mostly that
+    // crowd, and a player who came after it would wait for each of them to have a seat and its
+    // grace. One that has sent nothing for its grace while waiting there has had it already.
+    if (guest.isWhole || guest.isLeaving || silentFor(guest.socket) < _limits.grace) return false;
+    return !hasSeat() || waitingAtDoor() > 0;
 }
 
 bool Doorway::look(Guest& guest, short events) {

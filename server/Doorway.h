@@ -30,7 +30,9 @@ namespace server {
 /// longest without its whole request makes room for them, once it has had its grace: a game sends
 /// its whole request at once, and a crowd that sends nothing then holds no seat for longer than the
 /// grace. One being served whose reply has made no progress for the grace gives up its seat in the
-/// same way, while anyone waits for a seat or for their turn to be served.
+/// same way, while anyone waits for a seat or for their turn to be served. One that has sent
+/// nothing for the grace while it waited behind the door has had it, and is turned away when its
+/// turn comes, while others want its seat.
 class Doorway {
 public:
     using Duration = std::chrono::steady_clock::duration;
@@ -120,6 +122,9 @@ private:
     void takeIn();
     /// False once the guest is gone from the room.
     bool look(Guest& guest, short events);
+    /// Whether a guest just taken in, still without its whole request, has had its grace already
+    /// behind the door while others want its seat.
+    bool hasWaitedOut(const Guest& guest) const;
     /// Hands on the whole requests in the order that they came, while there is room.
     void admitWaiting();
     /// False when the guest is still waiting for room to be served.

@@ -40,8 +40,11 @@ constexpr std::size_t SERVED_SPARE = 16;
 /// when every seat is taken. The game sends its request at once, and it has to be answered within
 /// 5 s of that.
 constexpr auto GRACE = std::chrono::seconds{2};
-/// Connections that the kernel holds while the server is busy; beyond them it would reset some.
-constexpr int LISTEN_QUEUE = 1024;
+/// Connections that the kernel holds while every seat is taken: as many as the system allows
+/// (`net.core.somaxconn`, 4096 by default). Once they are as many as this, the kernel drops each
+/// newcomer's first packet, and a crowd that comes back at once when it is cut takes each place in
+/// the queue that comes free before a player's next try, a second or more later, reaches it.
+constexpr int LISTEN_QUEUE = 65535;
 constexpr const char* JSON = "application/json";
 constexpr const char* FORM = "application/x-www-form-urlencoded";
 constexpr std::string_view MESSAGES = "/djqyxw";

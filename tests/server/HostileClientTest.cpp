@@ -399,44 +399,60 @@ protected:
                              std::min<std::size_t>(512, (filesAllowed() - TEST_FILES) / 2)};
 };
 
-TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
-    // All the seats that the server has, 32 to an address, taken by connections that send nothing
-    // or a head without its body, and come back as soon as they are cut.
-    const std::size_t addresses =
-        (host.seats() + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
-    std::vector<std::string> from;
-    std::vector<Peer> silent;
-    const std::string whole = post(std::string(100, 'm'));
-    const std::string head = whole.substr(0, whole.find("\r\n\r\n") + 4);
-    auto sit = [&](std::size_t i) {
-        Peer peer{from[i], host.port()};
-        if (i % 2 == 1) peer.send(head);
-        return peer;
-    };
-    for (std::size_t i = 0; i < host.seats(); ++i) {
-        from.push_back(fmt::format("127.0.2.{}", i % addresses + 1));
-        silent.push_back(sit(i));
-    }
-    std::atomic<bool> attacking = true;
-    std::atomic<int> cut = 0;
-    std::thread attacker{[&] {
-        while (attacking) {
-            for (std::size_t i = 0; i < silent.size(); ++i) {
-                if (!silent[i].hasEnded()) continue;
-                silent[i] = sit(i);
-                ++cut;
-            }
-            std::this_thread::sleep_for(2ms);
+/// Connections that send nothing, or every second one a head without its body, and come back as
+/// soon as they are cut, spread over `addresses` loopback addresses from 127.0.`net`.1 on.
+class SilentCrowd {
+public:
+    SilentCrowd(int port, std::size_t count, std::size_t addresses, int net) : _port(port) {
+        const std::string whole = post(std::string(100, 'm'));
+        _head = whole.substr(0, whole.find("\r\n\r\n") + 4);
+        for (std::size_t i = 0; i < count; ++i) {
+            _from.push_back(fmt::format("127.0.{}.{}", net, i % addresses + 1));
+            _crowd.push_back(sit(i));
         }
-    }};
-    // Players come one after another, as the seats have long been taken.
-    std::this_thread::sleep_for(500ms);
+        _thread = std::thread{[this] {
+            while (_isAttacking) {
+                for (std::size_t i = 0; i < _crowd.size(); ++i) {
+                    if (!_crowd[i].hasEnded()) continue;
+                    _crowd[i] = sit(i);
+                    ++_cut;
+                }
+                std::this_thread::sleep_for(2ms);
+            }
+        }};
+    }
+    ~SilentCrowd() {
+        _isAttacking = false;
+        _thread.join();
+    }
+
+    int cut() const { return _cut; }
+
+private:
+    Peer sit(std::size_t i) {
+        Peer peer{_from[i], _port};
+        if (i % 2 == 1) peer.send(_head);
+        return peer;
+    }
+
+    int _port;
+    std::string _head;
+    std::vector<std::string> _from;
+    std::vector<Peer> _crowd;
+    std::atomic<bool> _isAttacking = true;
+    std::atomic<int> _cut = 0;
+    std::thread _thread;
+};
+
+/// How long each of twelve players, coming a quarter of a second apart, waited for the time; the
+/// longest duration for one who got no answer within the game's patience.
+std::vector<Clock::duration> playersWaited(int port) {
     std::vector<std::thread> players;
     std::vector<Clock::duration> waited(12, Clock::duration::max());
     for (std::size_t i = 0; i < waited.size(); ++i) {
         players.emplace_back([&, i] {
             const auto start = Clock::now();
-            Peer player{fmt::format("127.0.3.{}", i + 1), host.port()};
+            Peer player{fmt::format("127.0.3.{}", i + 1), port};
             player.send(post("m=7&noCache=0.5"));
             if (statusOf(player.receive(GAME_PATIENCE)) == 200) waited[i] = Clock::now() - start;
         });
@@ -444,9 +460,17 @@ TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
     }
     for (std::thread& player : players)
         player.join();
-    attacking = false;
-    attacker.join();
+    return waited;
+}
 
+TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
+    // All the seats that the server has, 32 to an address.
+    const std::size_t addresses =
+        (host.seats() + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
+    const SilentCrowd crowd{host.port(), host.seats(), addresses, 2};
+    // Players come one after another, as the seats have long been taken.
+    std::this_thread::sleep_for(500ms);
+    const std::vector<Clock::duration> waited = playersWaited(host.port());
     for (std::size_t i = 0; i < waited.size(); ++i) {
         EXPECT_LT(waited[i], GAME_PATIENCE) << "player " << i << " was not answered in time";
     }
@@ -581,6 +605,20 @@ TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
         player.join();
     for (std::size_t i = 0; i < answered.size(); ++i)
         EXPECT_TRUE(answered[i]) << "player " << i << " was not answered in time";
+}
+
+TEST(CrowdTest, AnswersPlayersInTimeBesideASilentCrowdFourTimesItsSeats) {
+    // Three quarters of the crowd wait in the kernel's queue, and each comes back to its end as
+    // soon as it is cut. From 64 addresses, so that each may hold its share of the seats.
+    const std::size_t seats = std::min<std::size_t>(256, (filesAllowed() - TEST_FILES) / 5);
+    ServerProgram program{seats + 32};
+    const SilentCrowd crowd{program.port(), 4 * program.seats(), 64, 8};
+    std::this_thread::sleep_for(1s);
+    const std::vector<Clock::duration> waited = playersWaited(program.port());
+    for (std::size_t i = 0; i < waited.size(); ++i) {
+        EXPECT_LT(waited[i], GAME_PATIENCE) << "player " << i << " was not answered in time";
+    }
+    EXPECT_GT(crowd.cut(), static_cast<int>(program.seats()));
 }
 
 TEST(CrowdTest, WaitsIdleWhenItHasNoFilesLeft) {
