@@ -116,7 +116,7 @@ TEST(SaveAlert, AnUnreadableSaveIsToldOnTheStartScreenNamingWhereItIsKept) {
         const std::string asideReports =
             fmt::format("{}.unreadable-1", LocalStorageProxy::TYPE_PAYMENT);
         game.waitFor(
-            "the alert",
+            fmt::format("the alert of a device id {}", damage.name),
             [&] {
                 return game.shows(unreadableText("info_progress_reports_unreadable",
                                                  aside + "\n" + asideReports));
