@@ -42,6 +42,19 @@ public:
         stop();
         start();
     }
+    /// Copies what it has stored into `folder`, for `goBackTo`.
+    void copyTo(const std::filesystem::path& folder) {
+        stop();
+        std::filesystem::copy(_dataDir, folder, std::filesystem::copy_options::recursive);
+        start();
+    }
+    /// Forgets what it stored since that copy.
+    void goBackTo(const std::filesystem::path& folder) {
+        stop();
+        std::filesystem::remove_all(_dataDir);
+        std::filesystem::copy(folder, _dataDir, std::filesystem::copy_options::recursive);
+        start();
+    }
 
     int port() const { return _port; }
     std::size_t seats() const { return _server->seats(); }

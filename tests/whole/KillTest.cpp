@@ -1,7 +1,8 @@
 // The real program, killed at every step of every save while a new player buys a slot, a life and
 // gold, and then started again; also on a disk that fails chosen writes as a full one would. What
 // that next start finds must be the progress before or after one whole purchase, with each
-// purchase credited once and its payment report beside it, or made not at all.
+// purchase credited once and its payment report beside it, or made not at all. A start that
+// credits a report left without its gold is killed at each of its own steps too.
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/SaveCipher.h"
 #include "game/model/vo/PlayerProgressionVO.h"
@@ -42,6 +43,10 @@ struct Progress {
     std::size_t purchases = 0;
 
     bool operator==(const Progress&) const = default;
+    friend void PrintTo(const Progress& progress, std::ostream* out) {
+        *out << fmt::format("{} lives of {}, {} gold, {} spendings, {} purchases", progress.lifes,
+                            progress.slots, progress.gold, progress.spendings, progress.purchases);
+    }
 };
 const std::vector<Progress> WHOLE{
     {7, 7, 300, 0, 0},  // a new player
@@ -127,6 +132,16 @@ OnDisk read(const fs::path& data) {
     return found;
 }
 
+/// The rooms and temporary files that saves left in the folder.
+std::vector<std::string> leftovers(const fs::path& data) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator{data}) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".room") || name.ends_with(".tmp")) names.push_back(name);
+    }
+    return names;
+}
+
 /// Each purchase must be credited once, and be reported: pending on the disk, or answered by the
 /// payment server. Each report and each order that the server took must be a purchase credited.
 std::vector<std::string> faultsOf(const OnDisk& found, const std::vector<std::string>& orders) {
@@ -158,16 +173,23 @@ protected:
             if (entry.path().filename() != "init.kfg")
                 fs::create_symlink(entry, _app.path / entry.path().filename());
         }
-        useServer("http://127.0.0.1:1");
+        useServer(UNREACHABLE);
 
         runtime::writeFile(_nextStart, toBytes("wait 1\n"));
     }
 
     void reachServer() { _reachable = true; }
+    /// Whether the game reaches the server from now on; until the next play, when there is one.
+    void serverAnswers(bool answers) {
+        _answering = answers;
+        if (_server) useServer(answers ? _server->url() : UNREACHABLE);
+    }
 
     /// Each later play fails the writes into the data folder numbered `from` on, `count` of them,
     /// as a full disk would; the next start has a disk that works again.
     void fillTheDisk(int from, int count) { _fullDisk = {from, count}; }
+    /// Later plays have a disk that takes every write.
+    void mendTheDisk() { _fullDisk.reset(); }
     /// Whether the last play met the full disk.
     bool metTheFullDisk() const { return output().find(R"("refused": true)") != std::string::npos; }
 
@@ -205,15 +227,30 @@ protected:
         if (_reachable) {
             _server.reset();
             _server.emplace(server::Settings::read(support::bakedApp() / "init.kfg"));
-            useServer(_server->url());
+            serverAnswers(_answering);
         }
         return run(script, n);
     }
 
-    /// Starts the game again on what the last play left, and lets it settle.
-    void startAgain() { run(_nextStart); }
+    /// Starts the game again on what the last play left, and lets it settle; or kills it at the
+    /// n-th step of a save, as `play` does. Gives the steps that it heard.
+    std::vector<std::string> startAgain(int n = -1) { return run(_nextStart, n); }
 
     fs::path data() const { return _scratch.path / "data"; }
+
+    /// Keeps a copy of what the last play left, on the disk and on the server.
+    void keepWhatIsLeft() {
+        fs::remove_all(kept());
+        fs::create_directories(kept());
+        fs::copy(data(), kept() / "data");
+        if (_server) _server->copyTo(kept() / "server");
+    }
+    /// Puts back what `keepWhatIsLeft` kept.
+    void goBackToWhatWasKept() {
+        fs::remove_all(data());
+        fs::copy(kept() / "data", data());
+        if (_server) _server->goBackTo(kept() / "server");
+    }
 
     /// The transactions of the orders that the payment server has taken.
     std::vector<std::string> orders() const {
@@ -226,12 +263,16 @@ protected:
     }
 
 private:
-    void useServer(const std::string& url) {
+    static constexpr std::string_view UNREACHABLE = "http://127.0.0.1:1";
+
+    void useServer(std::string_view url) {
         auto settings =
             nlohmann::json::parse(toText(*runtime::readFile(support::bakedApp() / "init.kfg")));
         settings["api"] = settings["payment"]["host"] = url;
         runtime::writeFile(_app.path / "init.kfg", toBytes(settings.dump()));
     }
+
+    fs::path kept() const { return _scratch.path / "kept"; }
 
     std::vector<std::string> run(const fs::path& script, int n = -1) {
         SaveWatch watch{data()};
@@ -274,11 +315,13 @@ private:
     TemporaryFolder _scratch;
     fs::path _nextStart = _scratch.path / "next-start.play";
     bool _reachable = false;
+    bool _answering = true;
     std::optional<std::pair<int, int>> _fullDisk;
     std::optional<support::TestServer> _server;
 
 protected:
     static constexpr std::string_view FIRST_PURCHASE = "\ntap head_icon";
+    static constexpr std::string_view GOLD_SALE = "\ntap gold_icon";
 
     /// Kills the game at each step of a save from that line of the script on, starts it again,
     /// and checks and counts what each next start finds.
@@ -371,7 +414,6 @@ TEST_F(KilledGame, OnADiskThatFailsAWriteOfTheGoldSaleThenKilledCreditsItOnceOrN
     reachServer();
     // The gold sale's writes: its two rooms, the report, the progression, and after the server's
     // answer the progression again or the report list.
-    constexpr std::string_view GOLD_SALE = "\ntap gold_icon";
     const int beforeTheGold = writesBefore(GOLD_SALE);
     for (const auto& [from, count] : {std::pair{beforeTheGold + 3, 1},
                                       {beforeTheGold + 4, 1},
@@ -380,6 +422,85 @@ TEST_F(KilledGame, OnADiskThatFailsAWriteOfTheGoldSaleThenKilledCreditsItOnceOrN
         SCOPED_TRACE(fmt::format("writes {} to {} fail", from, from + count - 1));
         fillTheDisk(from, count);
         killAtEachStepAndStartAgain(GOLD_SALE);
+    }
+}
+
+/// How the gold sale left its report on the disk without its gold, for the next start to credit.
+enum class Uncredited {
+    Unsent,     // killed once the report was on the disk, with no server to send it to
+    MaybeSent,  // killed there, with a server that may have had it already
+    Answered,   // the server answered; the progression never reached the full disk
+};
+
+TEST_F(KilledGame, KilledWhileCreditingAPendingReportCreditsItOnce) {
+    reachServer();
+    const int beforeTheGold = writesBefore(GOLD_SALE);
+    // The step at which the gold sale's report is on the disk and its progression is not.
+    const auto reportOnTheDisk = [&](bool answers) {
+        serverAnswers(answers);
+        const std::vector<std::string> steps = play(SCRIPT);
+        const std::string report{LocalStorageProxy::TYPE_PAYMENT};
+        const auto room = std::ranges::find(steps, "+" + report + ".room");
+        return static_cast<int>(std::find(room, steps.end(), "=" + report) - steps.begin());
+    };
+    const std::map<bool, int> reportWritten{{false, reportOnTheDisk(false)},
+                                            {true, reportOnTheDisk(true)}};
+    const auto leave = [&](Uncredited state) {
+        mendTheDisk();
+        serverAnswers(state != Uncredited::Unsent);
+        if (state == Uncredited::Answered) {
+            fillTheDisk(beforeTheGold + 4, TO_THE_END);
+            play(SCRIPT);
+            mendTheDisk();
+        } else {
+            play(SCRIPT, reportWritten.at(state == Uncredited::MaybeSent));
+        }
+        const OnDisk left = read(data());
+        ASSERT_EQ(left.progress, WHOLE.end()[-2]);
+        ASSERT_EQ(left.reports.size(), 1u);
+        if (state == Uncredited::Answered)
+            ASSERT_THAT(orders(), testing::Contains(left.reports[0]));
+        if (state == Uncredited::Unsent) ASSERT_THAT(orders(), testing::IsEmpty());
+        // The kill came before the progression filled its room.
+        if (state != Uncredited::Answered) {
+            ASSERT_THAT(leftovers(data()), testing::Contains(fmt::format(
+                                               "{}.room", LocalStorageProxy::TYPE_PLAYER_STATS)));
+        }
+    };
+
+    struct Case {
+        std::string_view what;
+        Uncredited state;
+        bool answers;  // whether the server answers the start that credits it
+    };
+    for (const auto& [what, state, answers] :
+         {Case{"unsent, crediting offline", Uncredited::Unsent, false},
+          {"unsent, crediting online", Uncredited::Unsent, true},
+          {"maybe sent, crediting online", Uncredited::MaybeSent, true},
+          {"answered, crediting offline", Uncredited::Answered, false},
+          {"answered, crediting online", Uncredited::Answered, true}}) {
+        leave(state);
+        if (HasFatalFailure()) return;
+        keepWhatIsLeft();
+        for (int n = 0;; ++n) {
+            goBackToWhatWasKept();
+            serverAnswers(answers);
+            const std::vector<std::string> steps = startAgain(n);
+            const bool killed = std::ssize(steps) == n + 1;
+            // The last start reaches the server, which answers each report that is left, and
+            // with its gold on the disk the report goes.
+            serverAnswers(true);
+            auto latest = WHOLE.end() - 2;
+            const std::string where =
+                killed ? fmt::format("{}, killed at {}, step {}", what, steps.back(), n)
+                       : fmt::format("{}, not killed", what);
+            startAgainAndCheck(where, latest);
+            const OnDisk found = read(data());
+            EXPECT_EQ(found.progress, WHOLE.back()) << where;
+            EXPECT_THAT(found.reports, testing::IsEmpty()) << where;
+            EXPECT_THAT(leftovers(data()), testing::IsEmpty()) << where;
+            if (!killed) break;
+        }
     }
 }
 
