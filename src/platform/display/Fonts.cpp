@@ -77,6 +77,17 @@ PangoPointer<PangoContext> createContext(FcConfig* config) {
 
 runtime::PerRun<Fonts> theFonts;
 
+/// Pango 1.50 sorts the fallbacks of each new font on a thread of its own, which does not keep the
+/// map alive, and that thread crashes when the map ends under it. So a run's map is let go only
+/// when the next run ends, long after its sorts, and the last one lives as long as the program.
+PangoContext* lastRunsContext = nullptr;
+
+void letGo(PangoContext* context) {
+    // Pango does not let go of the configuration when the map ends.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context)), nullptr);
+    g_object_unref(context);
+}
+
 }  // namespace
 
 Fonts::Fonts() {
@@ -102,9 +113,9 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
-    // Pango does not let go of the configuration when the map ends.
     if (!_context) return;
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context())), nullptr);
+    if (lastRunsContext) letGo(lastRunsContext);
+    lastRunsContext = _context.release();
 }
 
 Fonts& Fonts::get() {
