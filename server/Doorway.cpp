@@ -1,9 +1,9 @@
 #include "server/Doorway.h"
 
+#include "server/Probes.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include <cstdio>
@@ -11,12 +11,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <linux/sockios.h>
-#include <linux/tcp.h>
-#include <netinet/in.h>
 #include <poll.h>
-#include <strings.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace server {
@@ -26,130 +21,7 @@ namespace {
 /// under way, so that the refusal reaches it instead of a reset.
 constexpr std::size_t MOST_AFTER_REFUSAL = 64 * 1024;
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-bool isSameWord(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && strncasecmp(one.data(), other.data(), one.size()) == 0;
-}
-
-/// The value of a header line of that name (in lower case), with the blanks before it left out
-/// but those after it kept, or nothing for a line of another name.
-std::optional<std::string_view> valueOf(std::string_view line, std::string_view name) {
-    if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.size() <= name.size() || line[name.size()] != ':' ||
-        !isSameWord(line.substr(0, name.size()), name)) {
-        return std::nullopt;
-    }
-    std::string_view value = line.substr(name.size() + 1);
-    value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-    return value;
-}
-
-/// Where the blank line after the headers ends, or npos.
-std::size_t endOfHead(std::string_view start) {
-    // A client may send an empty line or two before its request line.
-    const std::size_t first = std::min(start.find_first_not_of("\r\n"), start.size());
-    const std::size_t crlf = start.find("\r\n\r\n", first);
-    const std::size_t lf = start.find("\n\n", first);
-    if (crlf == std::string_view::npos && lf == std::string_view::npos)
-        return std::string_view::npos;
-    return crlf < lf ? crlf + 4 : lf + 2;
-}
-
-/// The address without its port, as bytes.
-std::string addressKey(const sockaddr_storage& from) {
-    if (from.ss_family == AF_INET6) {
-        const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(from).sin6_addr;
-        return {reinterpret_cast<const char*>(&address), sizeof address};
-    }
-    const in_addr& address = reinterpret_cast<const sockaddr_in&>(from).sin_addr;
-    return {reinterpret_cast<const char*>(&address), sizeof address};
-}
-
-/// How long nothing has come from this connection, or since it was made when nothing has come,
-/// also while it waited behind the door.
-std::chrono::milliseconds silentFor(int socket) {
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return {};
-    return std::chrono::milliseconds{info.tcpi_last_data_recv};
-}
-
-/// Poll wakes for this socket once this many bytes wait in it, or it closes.
-void wakeAt(int socket, std::size_t bytes) {
-    const int count = static_cast<int>(bytes);
-    setsockopt(socket, SOL_SOCKET, SO_RCVLOWAT, &count, sizeof count);
-}
-
 }  // namespace
-
-Doorway::Verdict Doorway::judge(std::string_view start, const Limits& limits) {
-    const std::size_t end = endOfHead(start);
-    if (end == std::string_view::npos) {
-        if (start.size() > limits.largestHead) return {.kind = Verdict::REFUSED, .status = 431};
-        return {.kind = Verdict::INCOMPLETE, .needed = start.size() + 1};
-    }
-    if (end > limits.largestHead) return {.kind = Verdict::REFUSED, .status = 431};
-
-    // Only what says where the request ends, and whether its client waits to be told to go on;
-    // the rest is read where it is served.
-    std::string_view lines = start.substr(0, end);
-    lines.remove_prefix(std::min(lines.find_first_not_of("\r\n"), lines.size()));
-    const std::size_t requestLineEnd = std::min(lines.find('\n'), lines.size());
-    const bool isHttp11 = trimmed(lines.substr(0, requestLineEnd)).ends_with(" HTTP/1.1");
-    lines.remove_prefix(std::min(requestLineEnd + 1, lines.size()));
-    std::optional<std::int64_t> length;
-    bool isOneLength = true;
-    bool waitsToGoOn = false;
-    while (!lines.empty()) {
-        const std::size_t lineEnd = lines.find('\n');
-        const std::string_view line = lines.substr(0, lineEnd);
-        lines.remove_prefix(lineEnd == std::string_view::npos ? lines.size() : lineEnd + 1);
-        if (const auto expectation = valueOf(line, "expect")) {
-            waitsToGoOn = isSameWord(trimmed(*expectation), "100-continue");
-            continue;
-        }
-        const auto value = valueOf(line, "content-length");
-        if (!value) continue;
-        // The library takes no blank after the digits, which HTTP allows, and answers that in
-        // its own way: so it never sees one.
-        std::int64_t number = -1;
-        const auto [stop, error] =
-            std::from_chars(value->data(), value->data() + value->size(), number);
-        const bool isNumber =
-            !value->empty() && value->find_first_not_of("0123456789") == std::string_view::npos;
-        if (!isNumber || error != std::errc{} || stop != value->data() + value->size()) {
-            return {.kind = Verdict::REFUSED, .status = 400};
-        }
-        isOneLength = isOneLength && (!length || *length == number);
-        length = number;
-    }
-    // Without one length that can be met, there is no body to wait for: it is refused where served.
-    if (!length || !isOneLength || static_cast<std::size_t>(*length) > limits.largestBody) {
-        return {.kind = Verdict::WHOLE};
-    }
-    const auto bodySize = static_cast<std::size_t>(*length);
-    if (start.size() >= end + bodySize) {
-        return {.kind = Verdict::WHOLE, .bodyStart = end, .bodySize = bodySize};
-    }
-    // A client of HTTP/1.0 is never told to go on, and does not wait to be.
-    return {.kind = Verdict::INCOMPLETE,
-            .needed = end + bodySize,
-            .isWaitingToGoOn = isHttp11 && waitsToGoOn};
-}
-
-std::optional<std::string> Doorway::takeBodyOfInvited(int socket) {
-    const std::scoped_lock lock{_mutex};
-    const auto found = _bodiesOfInvited.find(socket);
-    if (found == _bodiesOfInvited.end()) return std::nullopt;
-    std::string body = std::move(found->second);
-    _bodiesOfInvited.erase(found);
-    return body;
-}
 
 Doorway::Doorway(int listener, const Limits& limits, ConnectionDeadlines& deadlines, Admit admit,
                  std::string refusal)
@@ -188,38 +60,6 @@ void Doorway::wake() {
     if (write(_wake[1], &byte, 1) != 1 && errno != EAGAIN) std::abort();
 }
 
-void Doorway::left(int socket) {
-    {
-        const std::scoped_lock lock{_mutex};
-        // Its number may be another's soon.
-        _bodiesOfInvited.erase(socket);
-        const auto served = _served.find(socket);
-        if (served == _served.end()) return;
-        release(served);
-    }
-    wake();
-}
-
-void Doorway::release(std::unordered_map<int, Served>::iterator served) {
-    _bodiesOfInvited.erase(served->first);
-    const auto seats = _seatsOf.find(served->second.from);
-    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
-    _served.erase(served);
-}
-
-void Doorway::forgetEarlierHolder(int socket) {
-    // The library closes a connection that it has taken but finds no memory for without telling
-    // anyone, since it never reported it started. Its seat and its deadline would stay taken, and
-    // the next socket with its number would inherit them, and the body it was invited to send.
-    {
-        const std::scoped_lock lock{_mutex};
-        const auto served = _served.find(socket);
-        if (served == _served.end()) return;
-        release(served);
-    }
-    _deadlines.forget(socket);
-}
-
 void Doorway::run() {
     using namespace std::chrono_literals;
     std::vector<pollfd> polled;
@@ -229,7 +69,7 @@ void Doorway::run() {
         const bool isFull = !hasSeat();
         const bool isQueued = std::ranges::any_of(_guests, &Guest::isWhole);
         // Someone waits for a seat, or for their turn to be served.
-        if (isQueued || (isFull && waitingAtDoor() > 0)) cutStalledReplies(now);
+        if (isQueued || (isFull && probes::waitingAtDoor(_listener) > 0)) cutStalledReplies(now);
         const bool isOpen = !isFull || oldestIdle(now) != _guests.end();
 
         polled.clear();
@@ -265,11 +105,6 @@ void Doorway::run() {
         std::erase_if(_guests, [](const Guest& guest) { return guest.socket < 0; });
         if (polled[1].revents != 0) takeIn();
     }
-}
-
-bool Doorway::hasSeat() const {
-    const std::scoped_lock lock{_mutex};
-    return _guests.size() + _served.size() < std::min(_limits.seats, _starvedAt);
 }
 
 std::vector<Doorway::Guest>::iterator Doorway::oldestIdle(Clock::time_point now) {
@@ -331,8 +166,9 @@ bool Doorway::hasWaitedOut(const Guest& guest) const {
     // Behind a crowd that comes back as soon as it is cut, the kernel's queue is mostly that
     // crowd, and a player who came after it would wait for each of them to have a seat and its
     // grace. One that has sent nothing for its grace while waiting there has had it already.
-    if (guest.isWhole || guest.isLeaving || silentFor(guest.socket) < _limits.grace) return false;
-    return !hasSeat() || waitingAtDoor() > 0;
+    if (guest.isWhole || guest.isLeaving || probes::silentFor(guest.socket) < _limits.grace)
+        return false;
+    return !hasSeat() || probes::waitingAtDoor(_listener) > 0;
 }
 
 bool Doorway::look(Guest& guest, short events) {
@@ -359,7 +195,7 @@ bool Doorway::look(Guest& guest, short events) {
             const std::scoped_lock lock{_mutex};
             _bodiesOfInvited[guest.socket] = start.substr(verdict.bodyStart, verdict.bodySize);
         }
-        wakeAt(guest.socket, 1);
+        probes::wakeAt(guest.socket, 1);
         guest.isWhole = true;
         return !admit(guest);
     }
@@ -373,7 +209,7 @@ bool Doorway::look(Guest& guest, short events) {
         return false;
     }
     if (verdict.isWaitingToGoOn && !guest.isInvited) invite(guest);
-    wakeAt(guest.socket, verdict.needed);
+    probes::wakeAt(guest.socket, verdict.needed);
     return true;
 }
 
@@ -408,19 +244,16 @@ void Doorway::cutStalledReplies(Clock::time_point now) {
     std::vector<int> dropped;
     const std::scoped_lock lock{_mutex};
     for (auto& [socket, served] : _served) {
-        tcp_info info{};
-        socklen_t size = sizeof info;
-        int unsent = 0;
         if (served.isCut) continue;
-        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 ||
-            ioctl(socket, SIOCOUTQ, &unsent) != 0) {
+        const auto progress = probes::replyProgress(socket);
+        if (!progress) {
             // Its leaving, which waits for this lock, would have counted it out: the library
             // closed it without a word, and its number is free or another file's.
             if (errno == EBADF || errno == ENOTSOCK) dropped.push_back(socket);
             continue;
         }
-        if (info.tcpi_bytes_acked != served.acknowledged || unsent == 0) {
-            served.acknowledged = info.tcpi_bytes_acked;
+        if (progress->acknowledged != served.acknowledged || progress->unsent == 0) {
+            served.acknowledged = progress->acknowledged;
             served.lastProgress = now;
         } else if (served.lastProgress + _limits.grace <= now) {
             // Still open, since it is only closed once it has left, and that waits for this lock.
@@ -435,14 +268,6 @@ void Doorway::cutStalledReplies(Clock::time_point now) {
     }
 }
 
-int Doorway::waitingAtDoor() const {
-    tcp_info info{};
-    socklen_t size = sizeof info;
-    if (getsockopt(_listener, IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 0;
-    // For a socket that listens, the kernel gives the length of its queue here.
-    return static_cast<int>(info.tcpi_unacked);
-}
-
 void Doorway::refuse(Guest& guest, unsigned status) {
     // Taken from the socket, so that closing it later does not reset the connection.
     int reads = 4;
@@ -455,7 +280,7 @@ void Doorway::refuse(Guest& guest, unsigned status) {
                     status, reason, _refusal.size(), _refusal);
     send(guest.socket, reply.data(), reply.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     shutdown(guest.socket, SHUT_WR);
-    wakeAt(guest.socket, 1);
+    probes::wakeAt(guest.socket, 1);
     guest.isLeaving = true;
 }
 
@@ -464,17 +289,6 @@ void Doorway::invite(Guest& guest) {
     // So short that it fits the empty send buffer of a connection that has sent only its head.
     send(guest.socket, GO_ON.data(), GO_ON.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
     guest.isInvited = true;
-}
-
-void Doorway::close(Guest& guest) {
-    _deadlines.forget(guest.socket);
-    ::close(guest.socket);
-    const std::scoped_lock lock{_mutex};
-    // One that came whole, and closed before its turn.
-    _bodiesOfInvited.erase(guest.socket);
-    const auto seats = _seatsOf.find(addressKey(guest.from));
-    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
-    _starvedAt = SIZE_MAX;
 }
 
 }  // namespace server

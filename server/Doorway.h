@@ -135,8 +135,8 @@ private:
     void release(std::unordered_map<int, Served>::iterator served);
     /// `socket` has just been given out again, so whoever held that number before has closed it.
     void forgetEarlierHolder(int socket);
-    /// Connections that wait in the kernel's queue behind the door.
-    int waitingAtDoor() const;
+    /// The address without its port, as bytes.
+    static std::string addressKey(const sockaddr_storage& from);
     void refuse(Guest& guest, unsigned status);
     void invite(Guest& guest);
     void close(Guest& guest);

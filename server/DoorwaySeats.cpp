@@ -1,0 +1,77 @@
+#include "server/Doorway.h"
+
+#include <algorithm>
+
+#include <netinet/in.h>
+#include <unistd.h>
+
+// Who holds a seat, and what comes free when they leave.
+namespace server {
+
+std::string Doorway::addressKey(const sockaddr_storage& from) {
+    if (from.ss_family == AF_INET6) {
+        const in6_addr& address = reinterpret_cast<const sockaddr_in6&>(from).sin6_addr;
+        return {reinterpret_cast<const char*>(&address), sizeof address};
+    }
+    const in_addr& address = reinterpret_cast<const sockaddr_in&>(from).sin_addr;
+    return {reinterpret_cast<const char*>(&address), sizeof address};
+}
+
+std::optional<std::string> Doorway::takeBodyOfInvited(int socket) {
+    const std::scoped_lock lock{_mutex};
+    const auto found = _bodiesOfInvited.find(socket);
+    if (found == _bodiesOfInvited.end()) return std::nullopt;
+    std::string body = std::move(found->second);
+    _bodiesOfInvited.erase(found);
+    return body;
+}
+
+void Doorway::left(int socket) {
+    {
+        const std::scoped_lock lock{_mutex};
+        // Its number may be another's soon.
+        _bodiesOfInvited.erase(socket);
+        const auto served = _served.find(socket);
+        if (served == _served.end()) return;
+        release(served);
+    }
+    wake();
+}
+
+void Doorway::release(std::unordered_map<int, Served>::iterator served) {
+    _bodiesOfInvited.erase(served->first);
+    const auto seats = _seatsOf.find(served->second.from);
+    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+    _served.erase(served);
+}
+
+void Doorway::forgetEarlierHolder(int socket) {
+    // The library closes a connection that it has taken but finds no memory for without telling
+    // anyone, since it never reported it started. Its seat and its deadline would stay taken, and
+    // the next socket with its number would inherit them, and the body it was invited to send.
+    {
+        const std::scoped_lock lock{_mutex};
+        const auto served = _served.find(socket);
+        if (served == _served.end()) return;
+        release(served);
+    }
+    _deadlines.forget(socket);
+}
+
+bool Doorway::hasSeat() const {
+    const std::scoped_lock lock{_mutex};
+    return _guests.size() + _served.size() < std::min(_limits.seats, _starvedAt);
+}
+
+void Doorway::close(Guest& guest) {
+    _deadlines.forget(guest.socket);
+    ::close(guest.socket);
+    const std::scoped_lock lock{_mutex};
+    // One that came whole, and closed before its turn.
+    _bodiesOfInvited.erase(guest.socket);
+    const auto seats = _seatsOf.find(addressKey(guest.from));
+    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+    _starvedAt = SIZE_MAX;
+}
+
+}  // namespace server
