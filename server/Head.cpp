@@ -32,6 +32,16 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
     return value;
 }
 
+std::optional<std::int64_t> contentLength(std::string_view value) {
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t length = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), length);
+    if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
+    return length;
+}
+
 std::size_t endOfHead(std::string_view start) {
     // A client may send an empty line or two before its request line.
     const std::size_t first = std::min(start.find_first_not_of("\r\n"), start.size());
@@ -44,6 +54,7 @@ std::size_t endOfHead(std::string_view start) {
 
 }  // namespace head
 
+using head::contentLength;
 using head::endOfHead;
 using head::isSameWord;
 using head::trimmed;
@@ -79,15 +90,9 @@ Doorway::Verdict Doorway::judge(std::string_view start, const Limits& limits) {
         if (!value) continue;
         // The library takes no blank after the digits, which HTTP allows, and answers that in
         // its own way: so it never sees one.
-        std::int64_t number = -1;
-        const auto [stop, error] =
-            std::from_chars(value->data(), value->data() + value->size(), number);
-        const bool isNumber =
-            !value->empty() && value->find_first_not_of("0123456789") == std::string_view::npos;
-        if (!isNumber || error != std::errc{} || stop != value->data() + value->size()) {
-            return {.kind = Verdict::REFUSED, .status = 400};
-        }
-        isOneLength = isOneLength && (!length || *length == number);
+        const auto number = contentLength(*value);
+        if (!number) return {.kind = Verdict::REFUSED, .status = 400};
+        isOneLength = isOneLength && (!length || *length == *number);
         length = number;
     }
     // Without one length that can be met, there is no body to wait for: it is refused where served.

@@ -1,9 +1,9 @@
 #include "server/Server.h"
 
 #include "common/Complain.h"
+#include "server/Head.h"
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
 #include <limits>
 
@@ -111,11 +111,7 @@ struct Headers {
         auto& headers = *static_cast<Headers*>(self);
         const std::string_view text = value ? value : "";
         if (strcasecmp(key, MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
-            std::int64_t length = -1;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), length);
-            const bool isNumber = error == std::errc{} && end == text.data() + text.size();
-            headers.lengths.push_back(isNumber && length >= 0 ? length : -1);
+            headers.lengths.push_back(head::contentLength(text).value_or(-1));
         } else if (strcasecmp(key, MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0 ||
                    strcasecmp(key, MHD_HTTP_HEADER_CONTENT_ENCODING) == 0) {
             headers.isEncoded = true;
