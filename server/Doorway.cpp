@@ -20,6 +20,31 @@ namespace {
 /// What a refused guest may still send before it is cut off: the rest of a request that it had
 /// under way, so that the refusal reaches it instead of a reset.
 constexpr std::size_t MOST_AFTER_REFUSAL = 64 * 1024;
+/// How long nobody is taken in after the system had no socket to give, when nobody leaves: short
+/// beside a player's patience, and long enough that trying again costs nothing.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{100};
+/// Connections in a row that may fail to be taken in, each for a fault of its own, before the
+/// fault is taken for the server's own.
+constexpr int MOST_RETRIES = 64;
+
+/// Whether accept4 failed only for the connection that it would have given, which is gone: the
+/// next one may be taken at once. Linux passes on the network errors pending on a new connection.
+bool isFaultOfThatConnection(int error) {
+    switch (error) {
+    case EINTR:
+    case ECONNABORTED:
+    case EPROTO:
+    case ENOPROTOOPT:
+    case EHOSTDOWN:
+    case ENONET:
+    case EHOSTUNREACH:
+    case EOPNOTSUPP:
+    case ENETUNREACH:
+    case ENETDOWN:
+    case ETIMEDOUT: return true;
+    default: return false;
+    }
+}
 
 }  // namespace
 
@@ -86,6 +111,9 @@ void Doorway::run() {
             timeout = static_cast<int>(
                 std::chrono::ceil<std::chrono::milliseconds>(_limits.grace / 10).count());
         }
+        if (const auto paused = pauseLeft(now); paused > 0) {
+            timeout = timeout < 0 ? paused : std::min(timeout, paused);
+        }
         if (poll(polled.data(), polled.size(), timeout) < 0 && errno != EINTR) {
             // Nobody would be let in any more, so nobody is served.
             std::fprintf(stderr, "tombstep-server: cannot wait for connections: %s\n",
@@ -124,20 +152,23 @@ bool Doorway::makeRoom(Clock::time_point now) {
 }
 
 void Doorway::takeIn() {
+    int retries = 0;
     while (!_isStopping) {
         if (!hasSeat() && !makeRoom(Clock::now())) break;
         Guest guest{.fromSize = sizeof(sockaddr_storage), .since = Clock::now()};
         guest.socket = accept4(_listener, reinterpret_cast<sockaddr*>(&guest.from), &guest.fromSize,
                                SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (guest.socket < 0) {
-            if (errno == EINTR || errno == ECONNABORTED) continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                // Out of sockets, or of memory for one: the seats are fewer until one is given up.
-                const std::scoped_lock lock{_mutex};
-                _starvedAt = _guests.size() + _served.size();
-            }
+            if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+            if (isFaultOfThatConnection(errno) && ++retries <= MOST_RETRIES) continue;
+            // Out of sockets, or of memory for one, or a fault that the next try would meet
+            // again: nobody comes in until a seat is given up, or for a moment, since the system
+            // may have room by then while nobody leaves.
+            const std::scoped_lock lock{_mutex};
+            _pausedUntil = Clock::now() + ACCEPT_PAUSE;
             break;
         }
+        retries = 0;
         forgetEarlierHolder(guest.socket);
         const std::string from = addressKey(guest.from);
         {
@@ -148,7 +179,7 @@ void Doorway::takeIn() {
                 continue;
             }
             ++seats;
-            _starvedAt = SIZE_MAX;
+            _pausedUntil = {};
         }
         _deadlines.opened(guest.socket);
         _guests.push_back(guest);

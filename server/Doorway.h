@@ -114,6 +114,8 @@ private:
     void run();
     /// Whether a newcomer would find a seat.
     bool hasSeat() const;
+    /// Milliseconds until a newcomer may be taken in again, after the system had no socket.
+    int pauseLeft(Clock::time_point now) const;
     /// Closes the guest that has waited longest without its whole request, once it has had its
     /// grace. False when there is none.
     bool makeRoom(Clock::time_point now);
@@ -150,8 +152,6 @@ private:
     int _wake[2] = {-1, -1};
     std::atomic<bool> _isStopping = false;
     std::vector<Guest> _guests;  ///< in the order that they came
-    /// Below `seats` since the system had no socket to give: no more until a seat is given up.
-    std::size_t _starvedAt = SIZE_MAX;
     Clock::time_point _lastWatch;
     std::vector<char> _start;  ///< a copy of the first bytes waiting in a socket
 
@@ -159,6 +159,9 @@ private:
     std::unordered_map<int, Served> _served;
     std::unordered_map<std::string, std::size_t> _seatsOf;  ///< by address, in the room and served
     std::unordered_map<int, std::string> _bodiesOfInvited;  ///< by socket, until taken or left
+    /// Since the system had no socket to give: nobody is taken in until a seat is given up, or
+    /// until then.
+    Clock::time_point _pausedUntil;
 
     std::thread _thread;
 };

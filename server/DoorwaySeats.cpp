@@ -60,7 +60,14 @@ void Doorway::forgetEarlierHolder(int socket) {
 
 bool Doorway::hasSeat() const {
     const std::scoped_lock lock{_mutex};
-    return _guests.size() + _served.size() < std::min(_limits.seats, _starvedAt);
+    return _guests.size() + _served.size() < _limits.seats && Clock::now() >= _pausedUntil;
+}
+
+int Doorway::pauseLeft(Clock::time_point now) const {
+    const std::scoped_lock lock{_mutex};
+    if (_pausedUntil <= now) return 0;
+    return static_cast<int>(
+        std::chrono::ceil<std::chrono::milliseconds>(_pausedUntil - now).count());
 }
 
 void Doorway::close(Guest& guest) {
@@ -71,7 +78,7 @@ void Doorway::close(Guest& guest) {
     _bodiesOfInvited.erase(guest.socket);
     const auto seats = _seatsOf.find(addressKey(guest.from));
     if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
-    _starvedAt = SIZE_MAX;
+    _pausedUntil = {};
 }
 
 }  // namespace server

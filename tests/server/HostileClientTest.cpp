@@ -479,8 +479,9 @@ TEST_F(SeatTest, AnswersPlayersInTimeWhileEverySeatIsHeldBySilence) {
 /// The server program itself, allowed `files` open files, with a database of its own.
 class ServerProgram {
 public:
-    explicit ServerProgram(
-        std::size_t files, const std::function<void(Records&)>& fill = [](Records&) {}) {
+    /// `environment` holds settings such as `NAME=value` for it alone.
+    explicit ServerProgram(std::size_t files, const std::function<void(Records&)>& fill = {},
+                           const std::vector<std::string>& environment = {}) {
         std::string folder = std::filesystem::temp_directory_path() / "tombstep-program-XXXXXX";
         if (!mkdtemp(folder.data())) throw std::runtime_error("cannot create " + folder);
         _folder = folder;
@@ -489,15 +490,16 @@ public:
             << R"( "multiplier": 815}})";
         {
             Records records{_folder / Server::DATABASE_FILE};
-            fill(records);
+            if (fill) fill(records);
         }
         const auto program =
             std::filesystem::canonical("/proc/self/exe").parent_path() / "tombstep-server";
-        _program.emplace(
-            std::vector<std::string>{
-                "sh", "-c", fmt::format(R"(ulimit -n {} && exec "$0" "$@")", files), program,
-                "--port", "0", "--data-dir", _folder, "--app-dir", _folder},
-            _folder / "said");
+        std::vector<std::string> command{
+            "sh", "-c", fmt::format(R"(ulimit -n {} && exec env "$0" "$@")", files)};
+        command.insert(command.end(), environment.begin(), environment.end());
+        command.insert(command.end(), {program.string(), "--port", "0", "--data-dir",
+                                       _folder.string(), "--app-dir", _folder.string()});
+        _program.emplace(command, _folder / "said");
         for (int tries = 0; tries < 500 && _port == 0; ++tries) {
             std::this_thread::sleep_for(20ms);
             std::ifstream said{_folder / "said"};
@@ -634,6 +636,38 @@ TEST(CrowdTest, WaitsIdleWhenItHasNoFilesLeft) {
     guests.clear();
     EXPECT_TRUE(isAnswered(PLAYER, program.port()));
     EXPECT_TRUE(program.stops(5s));
+}
+
+TEST(CrowdTest, HearsEveryoneAfterAnAcceptThatFailed) {
+    // Every error that accept4 may give, whether it said something of the network, of the
+    // system's resources or of the server's own socket: none may leave the server deaf, however
+    // many are seated when it comes. With the request that it failed waiting at the door, and
+    // everyone at their first try, as a game would.
+    const auto shim =
+        std::filesystem::canonical("/proc/self/exe").parent_path() / "accept_fault.so";
+    const int errors[] = {EAGAIN,          EBADF,           ECONNABORTED, EFAULT,     EINTR,
+                          EINVAL,          EMFILE,          ENFILE,       ENOBUFS,    ENOMEM,
+                          ENOTSOCK,        EOPNOTSUPP,      EPERM,        EPROTO,     ENOSR,
+                          ESOCKTNOSUPPORT, EPROTONOSUPPORT, ETIMEDOUT,    ENETDOWN,   ENOPROTOOPT,
+                          EHOSTDOWN,       ENONET,          EHOSTUNREACH, ENETUNREACH};
+    for (const bool isIdle : {true, false}) {
+        for (const int error : errors) {
+            const std::string what = fmt::format("{} on {} server", strerrorname_np(error),
+                                                 isIdle ? "an idle" : "a busy");
+            // On a busy one, a silent guest holds a seat, which it keeps for the deadline.
+            ServerProgram program{64,
+                                  {},
+                                  {"LD_PRELOAD=" + shim.string(),
+                                   fmt::format("TOMBSTEP_ACCEPT_ERRNO={}", error),
+                                   fmt::format("TOMBSTEP_ACCEPT_FAILS={}", isIdle ? 1 : 2)}};
+            std::optional<Peer> guest;
+            if (!isIdle) guest.emplace(ATTACKER, program.port());
+            int answered = 0;
+            for (int i = 0; i < 4; ++i)
+                answered += isAnswered(fmt::format("127.0.3.{}", i + 1), program.port()) ? 1 : 0;
+            EXPECT_EQ(answered, 4) << what;
+        }
+    }
 }
 
 }  // namespace
