@@ -1,6 +1,5 @@
 #include "game/model/DuvantaPayment.h"
 
-#include "framework/utils/Rnd.h"
 #include "game/Globals.h"
 #include "game/controller/PaymentServerErrorCommand.h"
 #include "game/model/AppSettingsProxy.h"
@@ -11,6 +10,7 @@
 #include "platform/runtime/Request.h"
 #include "platform/runtime/System.h"
 #include "platform/runtime/Timer.h"
+#include "platform/services/DeviceId.h"
 #include "platform/services/Store.h"
 
 #include <nettle/md5.h>
@@ -36,11 +36,9 @@ struct Pending {
 runtime::PerRun<Pending> pending;
 
 std::string drawReceiptId() {
-    constexpr std::string_view alphabet = "abcdefghijklmnopqrstuvwxyz1234567890";
-    std::string id(RECEIPT_ID_LENGTH, ' ');
-    for (char& c : id)
-        c = alphabet[framework::Rnd::integer(0, alphabet.size())];
-    return id;
+    // Not the game's seeded source: the server keeps one order for each id, so two games that
+    // drew alike must still send two.
+    return services::randomText(RECEIPT_ID_LENGTH, "abcdefghijklmnopqrstuvwxyz1234567890");
 }
 
 std::string signatureOf(const DuvantaPayment::Fields& fields) {

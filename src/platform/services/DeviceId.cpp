@@ -15,6 +15,15 @@ std::string randomId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
 }
 
+std::string randomText(std::size_t length, std::string_view alphabet) {
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> letter{0, alphabet.size() - 1};
+    std::string text(length, ' ');
+    for (char& c : text)
+        c = alphabet[letter(source)];
+    return text;
+}
+
 std::string deviceId() {
     const auto path = runtime::dataDir() / "device-id";
     if (const auto stored = runtime::readFile(path)) {
