@@ -40,9 +40,10 @@ LocalStorageProxy::LocalStorageProxy() : Proxy(NAME), _cipher(Globals::deviceUID
     core()->registerProxy(this);
     core()->onSettled.add({this, &LocalStorageProxy::flush});
     *current = this;
-    // A kill during a sale leaves its rooms behind, which would keep the disk full for ever.
+    // A kill during a save leaves its temporary file behind, and one during a sale its rooms,
+    // which would keep the disk full for ever.
     for (const std::string_view type : {TYPE_PAYMENT, TYPE_PLAYER_STATS})
-        runtime::releaseRoom(runtime::dataDir() / type);
+        runtime::removeLeftovers(runtime::dataDir() / type);
 }
 
 LocalStorageProxy* LocalStorageProxy::instance() {
@@ -77,8 +78,10 @@ bool LocalStorageProxy::write(const std::string& name, const nlohmann::json& val
     }
     const auto room = _rooms.find(name);
     const bool intoRoom = room != _rooms.end() && room->second;
+    // A write into a room that fails keeps it, and the next save of the file tries it again.
+    if (!runtime::writeFile(runtime::dataDir() / name, sealed, intoRoom)) return false;
     if (intoRoom) _rooms.erase(room);
-    return runtime::writeFile(runtime::dataDir() / name, sealed, intoRoom);
+    return true;
 }
 
 bool LocalStorageProxy::reserve(std::string_view type, std::size_t textLength) {

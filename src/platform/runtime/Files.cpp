@@ -18,7 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-PerRun<DiskRefusal> refusal;
+struct Refusal {
+    DiskRefusal refuses;
+    int error = ENOSPC;
+};
+PerRun<Refusal> refusal;
 
 /// The bytes that the file holds on the disk now, which a write over them in place reuses.
 std::size_t heldBy(int file) {
@@ -28,8 +32,8 @@ std::size_t heldBy(int file) {
 
 bool diskTakes(const fs::path& file, std::size_t size, std::size_t held) {
     const std::size_t adding = size > held ? size - held : 0;
-    if (*refusal && (*refusal)(file, adding)) {
-        errno = ENOSPC;
+    if (refusal->refuses && refusal->refuses(file, adding)) {
+        errno = refusal->error;
         return false;
     }
     return true;
@@ -42,6 +46,15 @@ bool writeAll(int file, ByteView bytes) {
         if (written > 0) bytes = bytes.subspan(written);
     }
     return true;
+}
+
+/// Space for `size` bytes from the start of the file. Allocated space is what a copy-on-write file
+/// system promises to the first write over it; zeros written there would be written over by new
+/// blocks, which a full disk has not.
+bool allocate(int file, std::size_t size) {
+    if (fallocate(file, 0, 0, static_cast<off_t>(size)) == 0) return true;
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
+    return writeAll(file, Bytes(size));
 }
 
 /// Makes a rename in this folder last through a power cut.
@@ -77,7 +90,8 @@ bool writeFile(const fs::path& path, ByteView bytes, bool intoRoom) {
         return true;
     }
     complain("Cannot write {}: {}\n", path.string(), std::strerror(errno));
-    unlink(temporary.c_str());
+    // A room given back would have to be found again, on a disk that may have none left.
+    if (!intoRoom) unlink(temporary.c_str());
     return false;
 }
 
@@ -88,11 +102,8 @@ fs::path roomOf(const fs::path& path) {
 bool reserveRoom(const fs::path& path, std::size_t size) {
     const fs::path room = roomOf(path);
     const int file = open(room.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    // Written out, not only allocated: overwriting allocated but unwritten blocks can still ask
-    // the file system for room.
-    const Bytes zeros(size);
-    bool ok = file >= 0 && diskTakes(room, size, heldBy(file)) && writeAll(file, zeros) &&
-              ftruncate(file, std::ssize(zeros)) == 0 && fsync(file) == 0;
+    bool ok = file >= 0 && diskTakes(room, size, heldBy(file)) && allocate(file, size) &&
+              ftruncate(file, static_cast<off_t>(size)) == 0 && fsync(file) == 0;
     if (file >= 0) ok = close(file) == 0 && ok;
     if (ok) return true;
     const int cause = errno;
@@ -105,8 +116,13 @@ void releaseRoom(const fs::path& path) {
     unlink(roomOf(path).c_str());
 }
 
-void refuseWrites(DiskRefusal refuse) {
-    *refusal = std::move(refuse);
+void removeLeftovers(const fs::path& path) {
+    releaseRoom(path);
+    unlink((fs::path(path) += ".tmp").c_str());
+}
+
+void refuseWrites(DiskRefusal refuse, int error) {
+    *refusal = {std::move(refuse), error};
 }
 
 bool isWebLocation(std::string_view location) {

@@ -26,6 +26,8 @@ std::string randomText(std::size_t length, std::string_view alphabet) {
 
 std::string deviceId() {
     const auto path = runtime::dataDir() / "device-id";
+    // What a kill during its first write left.
+    runtime::removeLeftovers(path);
     if (const auto stored = runtime::readFile(path)) {
         const std::string text = toText(*stored);
         return text.substr(0, text.find_first_of("\r\n"));

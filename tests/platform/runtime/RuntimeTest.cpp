@@ -10,8 +10,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace runtime {
@@ -128,6 +132,79 @@ TEST(Files, AWriteThatMeetsAFullDiskSaysSoAlsoWhenStderrCannotTakeTheComplaint) 
     }
     EXPECT_FALSE(wrote);
     EXPECT_FALSE(fs::exists(folder / "save.tmp")) << "the half-written file is taken away";
+    fs::remove_all(folder);
+}
+
+TEST(Files, AWriteIntoARoomThatFailsKeepsTheRoomForTheNextTry) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("tombstep-room-{}", getpid());
+    fs::create_directories(folder);
+    const fs::path save = folder / "save";
+    const Bytes text(5000, 7);
+    for (const int error : {ENOSPC, EROFS, EIO}) {
+        SCOPED_TRACE(std::strerror(error));
+        ASSERT_TRUE(reserveRoom(save, 8192));
+        struct stat room{};
+        ASSERT_EQ(stat(roomOf(save).c_str(), &room), 0);
+        EXPECT_EQ(room.st_size, 8192);
+        EXPECT_GE(room.st_blocks * 512, 8192) << "a room that holds no blocks of the disk";
+
+        refuseWrites([](const fs::path&, std::size_t) { return true; }, error);
+        EXPECT_FALSE(writeFile(save, text, true));
+        EXPECT_EQ(errno, error);
+        EXPECT_EQ(fs::file_size(roomOf(save)), 8192U) << "the room was given back";
+        // The disk has no room left but the room's own.
+        refuseWrites([](const fs::path&, std::size_t adding) { return adding > 0; });
+        EXPECT_TRUE(writeFile(save, text, true));
+        refuseWrites({});
+        EXPECT_EQ(readFile(save), text);
+        EXPECT_FALSE(fs::exists(roomOf(save)));
+    }
+    // What a kill during a save leaves, the next start takes away.
+    ASSERT_TRUE(reserveRoom(save, 100));
+    writeFile(fs::path(save) += ".tmp", text);
+    removeLeftovers(save);
+    EXPECT_FALSE(fs::exists(roomOf(save)));
+    EXPECT_FALSE(fs::exists(fs::path(save) += ".tmp"));
+    fs::remove_all(folder);
+}
+
+/// A copy-on-write file system writes over a block by taking a new one, which a full disk has not:
+/// a room of written zeros does not hold there, one of allocated space does. Needs root, loop
+/// devices and mkfs.btrfs; skipped without them.
+TEST(Files, ARoomHoldsOnAFullCopyOnWriteDisk) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("tombstep-cow-{}", getpid());
+    const fs::path image = folder / "image";
+    const fs::path disk = folder / "disk";
+    fs::create_directories(disk);
+    const auto sh = [](const std::string& command) {
+        return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+    };
+    const bool mounted =
+        geteuid() == 0 && sh("command -v mkfs.btrfs") &&
+        sh(fmt::format("truncate -s 256M {0} && mkfs.btrfs -q -f {0}", image.string())) &&
+        sh(fmt::format("mount -o loop {} {}", image.string(), disk.string()));
+    if (!mounted) {
+        fs::remove_all(folder);
+        GTEST_SKIP() << "no btrfs loop image can be mounted here";
+    }
+    const fs::path save = disk / "save";
+    ASSERT_TRUE(reserveRoom(save, 8192));
+    // Then something else takes every block that is left.
+    const int filler = open((disk / "filler").c_str(), O_WRONLY | O_CREAT, 0600);
+    const Bytes megabyte(1 << 20, 1);
+    for (const std::size_t size : {megabyte.size(), std::size_t{4096}}) {
+        while (write(filler, megabyte.data(), size) > 0) {
+        }
+    }
+    fsync(filler);
+    close(filler);
+    sh("sync");
+    EXPECT_FALSE(writeFile(disk / "other", Bytes(8192, 2))) << "the disk is not full";
+    EXPECT_TRUE(writeFile(save, Bytes(6000, 3), true));
+    EXPECT_EQ(readFile(save), Bytes(6000, 3));
+    sh(fmt::format("umount {}", disk.string()));
     fs::remove_all(folder);
 }
 
