@@ -6,7 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <iostream>
+#include <map>
 
 namespace {
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) try {
     std::uint64_t seed = 1;
     bool draw = false;
     std::pair<int, int> refused{0, 0};
+    int diskError = ENOSPC;
 
     CLI::App app{"Plays the real game from a script; docs/playtest.md lists the commands"};
     app.add_option("script", script, "One command a line")->required()->check(CLI::ExistingFile);
@@ -42,13 +45,19 @@ int main(int argc, char** argv) try {
     app.add_option("--full-disk", refused,
                    "FROM COUNT: the writes into the data folder numbered FROM on, COUNT of them, "
                    "fail as on a full disk");
+    const std::map<std::string, int> diskErrors{{"ENOSPC", ENOSPC}, {"EROFS", EROFS}, {"EIO", EIO}};
+    app.add_option("--disk-error", diskError,
+                   "What those writes fail with: ENOSPC (a full disk, the default), EROFS (a disk "
+                   "that turned read-only) or EIO (one that broke)")
+        ->transform(CLI::CheckedTransformer(diskErrors, CLI::ignore_case));
     runtime::addOptions(app, options);
     CLI11_PARSE(app, argc, argv);
     options.seed = seed;
     options.headless = !draw;
 
     playtest::Game game{options};
-    if (refused.second > 0) runtime::refuseWrites(fullDisk(refused.first, refused.second));
+    if (refused.second > 0)
+        runtime::refuseWrites(fullDisk(refused.first, refused.second), diskError);
     const auto print = [](const playtest::Note& note) {
         std::cout << fmt::format(R"({{"t": {:.2f}, "note": "{}", "body": {}}})", note.time,
                                  note.name, note.body)
