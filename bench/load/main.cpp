@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -38,8 +39,11 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 /// The level that slow readers ask for, filled with this many scores before the server starts.
 constexpr const char* CROWDED_LEVEL = "crowded";
 constexpr int CROWDED_SCORES = 1000;
-/// The smallest receive buffer the kernel grants, so that a reply of 69 kB stalls at once.
+/// The smallest receive buffer the kernel grants, and the smallest segment that the Internet
+/// promises to carry. Without the small segment, loopback's 64 kB segments would carry the whole
+/// reply of 69 kB into the kernel's buffers at once, and nothing would ever stall.
 constexpr int TINY_RECEIVE_BUFFER = 1;
+constexpr int SMALLEST_SEGMENT = 536;
 /// How long the game waits for an answer.
 constexpr auto GAME_PATIENCE = 5s;
 
@@ -67,17 +71,30 @@ struct Target {
     int port = 0;
 };
 
+/// How a connection takes its reply.
+struct Link {
+    int receiveBuffer = 0;  ///< 0: as the system sets it
+    int segment = 0;        ///< the largest segment it takes; 0: as the route allows
+};
+
+/// As over a poor link whose reader never reads: a reply longer than a few segments stalls.
+constexpr Link STALLING_LINK{.receiveBuffer = TINY_RECEIVE_BUFFER, .segment = SMALLEST_SEGMENT};
+
 /// A non-blocking socket bound to `from`, connecting to the target; -1 when it cannot be made.
-int connectFrom(const std::string& from, const Target& target, int receiveBuffer = 0) {
+int connectFrom(const std::string& from, const Target& target, const Link& link = {}) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0) return -1;
     // The port is picked at connect(), for the whole address pair, so that an address can hold
     // more than one port range's worth of connections to different places.
     const int yes = 1;
     setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &yes, sizeof yes);
-    // Set before connecting, so that the window it offers is small from the start.
-    if (receiveBuffer > 0) {
-        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    // Set before connecting, so that the window and the segments it offers are small from the
+    // start.
+    if (link.receiveBuffer > 0) {
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &link.receiveBuffer, sizeof link.receiveBuffer);
+    }
+    if (link.segment > 0) {
+        setsockopt(socket, IPPROTO_TCP, TCP_MAXSEG, &link.segment, sizeof link.segment);
     }
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
@@ -223,7 +240,7 @@ private:
 
     void open(Seat& seat) {
         seat.socket =
-            connectFrom(seat.from, _target, _kind == SLOW_READER ? TINY_RECEIVE_BUFFER : 0);
+            connectFrom(seat.from, _target, _kind == SLOW_READER ? STALLING_LINK : Link{});
         seat.hasAsked = false;
         // A refused connect is tried again soon, not at once, so that this does not spin.
         seat.retryAt = Clock::now() + 10ms;
