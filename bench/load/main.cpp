@@ -21,11 +21,13 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/perf_event.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -373,6 +375,7 @@ public:
     }
 
     int port() const { return _port; }
+    pid_t id() const { return _pid; }
 
     /// User and system time so far, in seconds.
     double processorSeconds() const {
@@ -444,37 +447,199 @@ void burst(const Target& target, std::size_t requests, std::size_t addresses, in
     playersCome(target, players, 200ms);
 }
 
-void throughput(const Target& target, int clients, double seconds) {
+/// What the kernel did for a program, all its threads together, from construction on: its system
+/// calls and the times that one of its threads was put to sleep or woken. Counting them takes leave
+/// to watch the program (root, or `kernel.perf_event_paranoid` of -1); without it, nothing is
+/// counted.
+class KernelCounts {
+public:
+    explicit KernelCounts(pid_t program) {
+        std::ifstream idFile{"/sys/kernel/tracing/events/raw_syscalls/sys_enter/id"};
+        std::uint64_t callEvent = 0;
+        if (!(idFile >> callEvent)) return;
+        std::error_code error;
+        for (const auto& task :
+             fs::directory_iterator{fmt::format("/proc/{}/task", program), error}) {
+            const pid_t thread = std::atoi(task.path().filename().c_str());
+            _calls.push_back(open(thread, PERF_TYPE_TRACEPOINT, callEvent));
+            _switches.push_back(open(thread, PERF_TYPE_SOFTWARE, PERF_COUNT_SW_CONTEXT_SWITCHES));
+        }
+    }
+    KernelCounts(const KernelCounts&) = delete;
+    KernelCounts& operator=(const KernelCounts&) = delete;
+    ~KernelCounts() {
+        for (const int counter : _calls)
+            close(counter);
+        for (const int counter : _switches)
+            close(counter);
+    }
+
+    std::optional<std::uint64_t> calls() const { return sum(_calls); }
+    std::optional<std::uint64_t> switches() const { return sum(_switches); }
+
+private:
+    static int open(pid_t thread, std::uint32_t type, std::uint64_t event) {
+        perf_event_attr what{.type = type, .size = sizeof(perf_event_attr), .config = event};
+        return static_cast<int>(syscall(SYS_perf_event_open, &what, thread, -1, -1, 0));
+    }
+
+    static std::optional<std::uint64_t> sum(const std::vector<int>& counters) {
+        if (counters.empty()) return std::nullopt;
+        std::uint64_t total = 0;
+        for (const int counter : counters) {
+            std::uint64_t count = 0;
+            if (counter < 0 || read(counter, &count, sizeof count) != sizeof count) {
+                return std::nullopt;
+            }
+            total += count;
+        }
+        return total;
+    }
+
+    std::vector<int> _calls;
+    std::vector<int> _switches;
+};
+
+/// Requests answered one after another, from each of a number of clients.
+struct Steady {
+    std::vector<double> times;  ///< of those answered, in ms
+    std::size_t failed = 0;
+};
+
+Steady askSteadily(const Target& target, int clients, double seconds) {
     std::atomic<bool> isRunning = true;
     std::mutex mutex;
-    std::vector<double> times;
-    std::size_t failed = 0;
+    Steady all;
     std::vector<std::thread> threads;
     for (int i = 0; i < clients; ++i) {
         threads.emplace_back([&, i] {
             const std::string from =
                 addressOf(CLIENTS, static_cast<std::size_t>(i), static_cast<std::size_t>(clients));
-            std::vector<double> mine;
-            std::size_t myFailures = 0;
+            Steady mine;
             while (isRunning) {
                 const Exchange exchange = exchangeOnce(from, TIME_REQUEST, target, GAME_PATIENCE);
                 if (exchange.isAnswered()) {
-                    mine.push_back(Milliseconds{exchange.took}.count());
+                    mine.times.push_back(Milliseconds{exchange.took}.count());
                 } else {
-                    ++myFailures;
+                    ++mine.failed;
                 }
             }
             const std::scoped_lock lock{mutex};
-            times.insert(times.end(), mine.begin(), mine.end());
-            failed += myFailures;
+            all.times.insert(all.times.end(), mine.times.begin(), mine.times.end());
+            all.failed += mine.failed;
         });
     }
     std::this_thread::sleep_for(std::chrono::duration<double>{seconds});
     isRunning = false;
     for (std::thread& thread : threads)
         thread.join();
-    fmt::print("{} clients for {} s: {:.0f} requests a second, {} failed ({})\n", clients, seconds,
-               static_cast<double>(times.size()) / seconds, failed, timesOf(times));
+    return all;
+}
+
+/// One server under steady clients, over one or more rounds.
+struct Contestant {
+    std::string name;
+    Target target;
+    const StartedServer* started = nullptr;   ///< so that its work can be counted
+    std::vector<double> rates;                ///< requests a second, each round
+    std::vector<double> p99s;                 ///< ms
+    std::vector<double> processorPerRequest;  ///< µs
+    std::vector<double> callsPerRequest;
+    std::vector<double> switchesPerRequest;
+};
+
+struct SteadyRounds {
+    int clients = 1;
+    double seconds = 5;
+    int rounds = 1;
+    std::size_t idle = 0;
+    std::size_t idleAddresses = 16;
+    bool countsKernel = false;
+};
+
+void measureRound(Contestant& contestant, const SteadyRounds& how) {
+    const Holders holders{contestant.target, Holders::SILENT, how.idle, how.idleAddresses};
+    std::this_thread::sleep_for(how.idle > 0 ? 1s : 0s);
+    const StartedServer* started = contestant.started;
+    const double processorBefore = started ? started->processorSeconds() : 0;
+    std::optional<KernelCounts> kernel;
+    if (started && how.countsKernel) kernel.emplace(started->id());
+    const Steady steady = askSteadily(contestant.target, how.clients, how.seconds);
+    const auto answered = static_cast<double>(std::max<std::size_t>(steady.times.size(), 1));
+
+    std::string line = fmt::format("{}: {:.0f} requests a second, {} failed, {}", contestant.name,
+                                   static_cast<double>(steady.times.size()) / how.seconds,
+                                   steady.failed, timesOf(steady.times));
+    contestant.rates.push_back(static_cast<double>(steady.times.size()) / how.seconds);
+    contestant.p99s.push_back(quantile(steady.times, 0.99));
+    if (started) {
+        const double perRequest = (started->processorSeconds() - processorBefore) * 1e6 / answered;
+        contestant.processorPerRequest.push_back(perRequest);
+        line += fmt::format("; the server's processor time {:.0f} µs a request", perRequest);
+    }
+    if (kernel && kernel->calls() && kernel->switches()) {
+        const double calls = static_cast<double>(*kernel->calls()) / answered;
+        const double switches = static_cast<double>(*kernel->switches()) / answered;
+        contestant.callsPerRequest.push_back(calls);
+        contestant.switchesPerRequest.push_back(switches);
+        line += fmt::format(", {:.1f} system calls and {:.1f} context switches", calls, switches);
+    } else if (kernel) {
+        line += " (system calls not counted: no leave to watch the server)";
+    }
+    fmt::print("{}\n", line);
+    if (how.idle > 0)
+        fmt::print("  beside {} of {} idle connections held\n", holders.held(), how.idle);
+}
+
+/// The median, or nothing when there is nothing to take it of.
+std::optional<double> medianOf(std::vector<double> values) {
+    if (values.empty()) return std::nullopt;
+    std::ranges::sort(values);
+    const std::size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+std::string ratioOf(const std::vector<double>& one, const std::vector<double>& other) {
+    const auto first = medianOf(one);
+    const auto second = medianOf(other);
+    if (!first || !second || *second == 0) return "-";
+    return fmt::format("{:.2f}", *first / *second);
+}
+
+/// Steady clients meet each server in turn, round after round, so that both meet the same
+/// machine as it changes.
+void throughput(std::vector<Contestant>& contestants, const SteadyRounds& how) {
+    fmt::print("{} clients, rounds of {} s\n", how.clients, how.seconds);
+    for (int round = 1; round <= how.rounds; ++round) {
+        for (Contestant& contestant : contestants) {
+            fmt::print("round {}, ", round);
+            measureRound(contestant, how);
+        }
+    }
+    if (how.rounds < 2 && contestants.size() < 2) return;
+    fmt::print("medians over {} rounds:\n", how.rounds);
+    for (const Contestant& contestant : contestants) {
+        std::string line = fmt::format("  {}: {:.0f} requests a second, p99 {:.2f} ms",
+                                       contestant.name, medianOf(contestant.rates).value_or(0),
+                                       medianOf(contestant.p99s).value_or(0));
+        if (const auto perRequest = medianOf(contestant.processorPerRequest))
+            line += fmt::format(", {:.0f} µs a request", *perRequest);
+        if (const auto calls = medianOf(contestant.callsPerRequest))
+            line += fmt::format(", {:.1f} system calls", *calls);
+        if (const auto switches = medianOf(contestant.switchesPerRequest))
+            line += fmt::format(", {:.1f} context switches", *switches);
+        fmt::print("{}\n", line);
+    }
+    if (contestants.size() == 2) {
+        const Contestant& one = contestants[0];
+        const Contestant& other = contestants[1];
+        fmt::print(
+            "  the first against the second: requests a second {}, processor time a request {}, "
+            "system calls {}\n",
+            ratioOf(one.rates, other.rates),
+            ratioOf(one.processorPerRequest, other.processorPerRequest),
+            ratioOf(one.callsPerRequest, other.callsPerRequest));
+    }
 }
 
 }  // namespace
@@ -489,11 +654,15 @@ int main(int argc, char** argv) try {
 
     Target target;
     std::string program;
+    std::string other;
     rlim_t serverFiles = 0;
     CLI::App app{"Loads a Tombstep server as a crowd or an attack would, and says how it held."};
     app.option_defaults()->always_capture_default();
     app.require_subcommand(1);
     app.add_option("--server", program, "Start this server program, and stop it at the end");
+    app.add_option("--against", other,
+                   "Start this server program too, and let steady clients meet the two in turn")
+        ->needs("--server");
     app.add_option("--port", target.port, "The server's port (with --server, 0 picks one)");
     app.add_option("--host", target.host, "The server's address");
     app.add_option("--server-files", serverFiles,
@@ -519,23 +688,30 @@ int main(int argc, char** argv) try {
     slowCommand->add_option("--addresses", addresses, "From how many loopback addresses");
     slowCommand->add_option("--players", players, "Players, 250 ms apart");
 
-    int clients = 1;
-    std::size_t idle = 0;
-    std::size_t idleAddresses = 16;
-    double seconds = 5;
+    SteadyRounds steady;
     auto* throughputCommand =
         app.add_subcommand("throughput", "Time requests one after another, from each client");
-    throughputCommand->add_option("--clients", clients, "How many at once");
-    throughputCommand->add_option("--idle", idle, "Silent connections held beside them");
-    throughputCommand->add_option("--idle-addresses", idleAddresses, "Their loopback addresses");
-    throughputCommand->add_option("--seconds", seconds, "How long");
+    throughputCommand->add_option("--clients", steady.clients, "How many at once");
+    throughputCommand->add_option("--idle", steady.idle, "Silent connections held beside them");
+    throughputCommand->add_option("--idle-addresses", steady.idleAddresses,
+                                  "Their loopback addresses");
+    throughputCommand->add_option("--seconds", steady.seconds, "How long each round lasts");
+    throughputCommand->add_option("--rounds", steady.rounds,
+                                  "Rounds for each server, the two servers in turn");
+    throughputCommand->add_flag("--count-calls", steady.countsKernel,
+                                "Count the started servers' system calls and context switches");
     CLI11_PARSE(app, argc, argv);
+    if (!other.empty() && !throughputCommand->parsed()) {
+        throw std::runtime_error("--against is for throughput only");
+    }
 
     std::optional<StartedServer> started;
+    std::optional<StartedServer> startedOther;
     if (!program.empty()) {
         started.emplace(program, target.port, serverFiles, slowCommand->parsed());
         target.port = started->port();
     }
+    if (!other.empty()) startedOther.emplace(other, 0, serverFiles, false);
     if (target.port == 0) throw std::runtime_error("give --port or --server");
     const double processorBefore = started ? started->processorSeconds() : 0;
     const auto start = Clock::now();
@@ -543,10 +719,15 @@ int main(int argc, char** argv) try {
     if (burstCommand->parsed()) {
         burst(target, count, addresses, players);
     } else if (throughputCommand->parsed()) {
-        const Holders holders{target, Holders::SILENT, idle, idleAddresses};
-        std::this_thread::sleep_for(idle > 0 ? 1s : 0s);
-        throughput(target, clients, seconds);
-        if (idle > 0) fmt::print("  beside {} of {} idle connections held\n", holders.held(), idle);
+        std::vector<Contestant> contestants{{.name = program.empty() ? "the server" : program,
+                                             .target = target,
+                                             .started = started ? &*started : nullptr}};
+        if (startedOther) {
+            contestants.push_back({.name = other,
+                                   .target = {.host = target.host, .port = startedOther->port()},
+                                   .started = &*startedOther});
+        }
+        throughput(contestants, steady);
     } else {
         const bool isSilent = silentCommand->parsed();
         const Holders holders{target, isSilent ? Holders::SILENT : Holders::SLOW_READER, count,
@@ -558,12 +739,14 @@ int main(int argc, char** argv) try {
         fmt::print("  {} held at the end, {} were cut on the way\n", holders.held(), holders.cut());
     }
 
-    if (started) {
+    // Each round has said its own, when there were two.
+    if (started && !startedOther) {
         fmt::print("server processor time: {:.2f} s in {:.1f} s\n",
                    started->processorSeconds() - processorBefore,
                    std::chrono::duration<double>{Clock::now() - start}.count());
-        started->stop();
     }
+    if (started) started->stop();
+    if (startedOther) startedOther->stop();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "server-load: %s\n", error.what());
