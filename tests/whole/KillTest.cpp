@@ -2,11 +2,14 @@
 // gold, and then started again; also on a disk that fails chosen writes as a full one would. What
 // that next start finds must be the progress before or after one whole purchase, with each
 // purchase credited once and its payment report beside it, or made not at all. A start that
-// credits a report left without its gold is killed at each of its own steps too.
+// credits a report left without its gold is killed at each of its own steps too. And a sale that
+// the store made is credited once, with its order on the server, after any failed write and any
+// kill followed by healthy starts; one that it did not make leaves nothing behind.
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/SaveCipher.h"
 #include "game/model/vo/PlayerProgressionVO.h"
 #include "platform/runtime/Files.h"
+#include "platform/services/Store.h"
 #include "support/TestServer.h"
 #include "support/Tuning.h"
 #include "whole/Process.h"
@@ -30,6 +33,9 @@ using namespace std::chrono_literals;
 using game::LocalStorageProxy;
 
 const fs::path SCRIPT = TOMBSTEP_SOURCE_DIR "/tests/play/purchases.play";
+const fs::path GOLD_SALE_SCRIPT = TOMBSTEP_SOURCE_DIR "/tests/play/gold-sale.play";
+const std::string STORE{services::Store::QUEUE_FILE};
+const std::string REPORTS{LocalStorageProxy::TYPE_PAYMENT};
 constexpr auto PATIENCE = 120s;
 /// A count of writes that a full disk refuses: all that come.
 constexpr int TO_THE_END = 100000;
@@ -57,11 +63,14 @@ const std::vector<Progress> WHOLE{
 };
 
 /// Each save makes NAME.tmp, or fills the room NAME.room that a sale made before, and renames it
-/// to NAME. This hears those steps, in order, as "+NAME.tmp", "+NAME.room" and "=NAME".
+/// to NAME. This hears those steps, in order, as "+NAME.tmp", "+NAME.room" and "=NAME"; and the
+/// opening and closing of a room, whether it is made or filled in place, as "(NAME.room" and
+/// ")NAME.room".
 class SaveWatch {
 public:
     explicit SaveWatch(const fs::path& folder) : _handle(inotify_init1(IN_CLOEXEC)) {
-        if (_handle < 0 || inotify_add_watch(_handle, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0)
+        constexpr std::uint32_t events = IN_CREATE | IN_MOVED_TO | IN_OPEN | IN_CLOSE_WRITE;
+        if (_handle < 0 || inotify_add_watch(_handle, folder.c_str(), events) < 0)
             throw std::runtime_error("cannot watch " + folder.string());
     }
     SaveWatch(const SaveWatch&) = delete;
@@ -88,6 +97,10 @@ private:
             if (event->mask & IN_MOVED_TO) _steps.push_back("=" + name);
             const bool temporary = name.ends_with(".tmp") || name.ends_with(".room");
             if (event->mask & IN_CREATE && temporary) _steps.push_back("+" + name);
+            if (name.ends_with(".room")) {
+                if (event->mask & IN_OPEN) _steps.push_back("(" + name);
+                if (event->mask & IN_CLOSE_WRITE) _steps.push_back(")" + name);
+            }
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -101,6 +114,7 @@ struct OnDisk {
     Progress progress;
     std::vector<std::string> transactions;  // of the purchases credited
     std::vector<std::string> reports;       // the transactions of the pending payment reports
+    std::vector<std::string> sales;         // those that the store holds, not yet finished
 };
 
 std::optional<nlohmann::json> readSave(const fs::path& data, std::string_view type) {
@@ -128,6 +142,10 @@ OnDisk read(const fs::path& data) {
     if (const auto stored = readSave(data, LocalStorageProxy::TYPE_PAYMENT)) {
         for (const auto& report : *stored)
             found.reports.push_back(transactionOf(report.at("request")));
+    }
+    if (const auto queue = runtime::readFile(data / STORE)) {
+        for (const auto& sale : nlohmann::json::parse(toText(*queue)))
+            found.sales.push_back(sale.at("transactionId"));
     }
     return found;
 }
@@ -161,6 +179,8 @@ std::vector<std::string> faultsOf(const OnDisk& found, const std::vector<std::st
         if (!holds(found.transactions, transaction))
             faults.insert("an order that the player never got");
     }
+    // A start that works delivers and finishes what the store hands it.
+    if (!found.sales.empty()) faults.insert("a sale that the store still holds");
     return {faults.begin(), faults.end()};
 }
 
@@ -186,25 +206,30 @@ protected:
     }
 
     /// Each later play fails the writes into the data folder numbered `from` on, `count` of them,
-    /// as a full disk would; the next start has a disk that works again.
-    void fillTheDisk(int from, int count) { _fullDisk = {from, count}; }
+    /// as a full disk would, or with another `error` of playtest's `--disk-error`; the next start
+    /// has a disk that works again.
+    void fillTheDisk(int from, int count, std::string error = "ENOSPC") {
+        _fullDisk = {from, count};
+        _diskError = std::move(error);
+    }
     /// Later plays have a disk that takes every write.
     void mendTheDisk() { _fullDisk.reset(); }
     /// Whether the last play met the full disk.
     bool metTheFullDisk() const { return output().find(R"("refused": true)") != std::string::npos; }
 
     /// The script up to that line of it.
-    fs::path scriptBefore(std::string_view line) const {
-        const std::string script = toText(*runtime::readFile(SCRIPT));
+    fs::path scriptBefore(std::string_view line, const fs::path& whole = SCRIPT) const {
+        const std::string script = toText(*runtime::readFile(whole));
         const fs::path part = _scratch.path / "part.play";
         runtime::writeFile(part, toBytes(script.substr(0, script.find(line))));
         return part;
     }
 
-    /// How many writes into the data folder the script makes before that line of it.
-    int writesBefore(std::string_view line) {
+    /// How many writes into the data folder the script makes before that line of it; the whole
+    /// script without a line.
+    int writesBefore(std::string_view line, const fs::path& script = SCRIPT) {
         const auto window = std::exchange(_fullDisk, std::pair{TO_THE_END, 1});
-        play(scriptBefore(line));
+        play(line.empty() ? script : scriptBefore(line, script));
         _fullDisk = window;
         const std::string text = output();
         int writes = 0;
@@ -287,6 +312,7 @@ private:
             for (const int number : {_fullDisk->first, _fullDisk->second})
                 command.push_back(std::to_string(number));
             command.insert(command.end() - 2, "--full-disk");
+            if (_diskError != "ENOSPC") command.insert(command.end(), {"--disk-error", _diskError});
         }
         Process game{command, _scratch.path / "playtest.out"};
         std::vector<std::string> steps;
@@ -317,6 +343,7 @@ private:
     bool _reachable = false;
     bool _answering = true;
     std::optional<std::pair<int, int>> _fullDisk;
+    std::string _diskError = "ENOSPC";
     std::optional<support::TestServer> _server;
 
 protected:
@@ -412,13 +439,13 @@ TEST_F(KilledGame, OnADiskThatFailsAnyWriteCreditsEachPurchaseOnceOrNotAtAll) {
 
 TEST_F(KilledGame, OnADiskThatFailsAWriteOfTheGoldSaleThenKilledCreditsItOnceOrNotAtAll) {
     reachServer();
-    // The gold sale's writes: its two rooms, the report, the progression, and after the server's
-    // answer the progression again or the report list.
+    // The gold sale's writes: its two rooms, the store's queue, the report, the progression, and
+    // after the server's answer the progression again or the report list, and the store's queue.
     const int beforeTheGold = writesBefore(GOLD_SALE);
-    for (const auto& [from, count] : {std::pair{beforeTheGold + 3, 1},
-                                      {beforeTheGold + 4, 1},
-                                      {beforeTheGold + 3, 3},
-                                      {beforeTheGold + 4, TO_THE_END}}) {
+    for (const auto& [from, count] : {std::pair{beforeTheGold + 4, 1},
+                                      {beforeTheGold + 5, 1},
+                                      {beforeTheGold + 4, 3},
+                                      {beforeTheGold + 5, TO_THE_END}}) {
         SCOPED_TRACE(fmt::format("writes {} to {} fail", from, from + count - 1));
         fillTheDisk(from, count);
         killAtEachStepAndStartAgain(GOLD_SALE);
@@ -449,7 +476,7 @@ TEST_F(KilledGame, KilledWhileCreditingAPendingReportCreditsItOnce) {
         mendTheDisk();
         serverAnswers(state != Uncredited::Unsent);
         if (state == Uncredited::Answered) {
-            fillTheDisk(beforeTheGold + 4, TO_THE_END);
+            fillTheDisk(beforeTheGold + 5, TO_THE_END);
             play(SCRIPT);
             mendTheDisk();
         } else {
@@ -501,6 +528,69 @@ TEST_F(KilledGame, KilledWhileCreditingAPendingReportCreditsItOnce) {
             EXPECT_THAT(leftovers(data()), testing::IsEmpty()) << where;
             if (!killed) break;
         }
+    }
+}
+
+TEST_F(KilledGame, CreditsASaleThatTheStoreMadeOnceAfterAnyFailedWriteOrKill) {
+    reachServer();
+    constexpr std::string_view BUY = "\ntap button_buy";
+    const int beforeTheSale = writesBefore(BUY, GOLD_SALE_SCRIPT);
+    const int writes = writesBefore("", GOLD_SALE_SCRIPT);
+    const int firstStep = std::ssize(play(scriptBefore(BUY, GOLD_SALE_SCRIPT)));
+    const std::vector<std::string> steps = play(GOLD_SALE_SCRIPT);
+    ASSERT_LT(beforeTheSale + 4, writes);
+    ASSERT_LT(firstStep + 4, std::ssize(steps));
+
+    struct Case {
+        std::string error;  // every write from `from` on fails with it; or a kill at step `from`
+        int from;
+    };
+    std::vector<Case> cases;
+    for (const std::string error : {"ENOSPC", "EROFS", "EIO"}) {
+        for (int from = beforeTheSale + 1; from <= writes; ++from)
+            cases.push_back({error, from});
+    }
+    for (int step = firstStep; step < std::ssize(steps); ++step)
+        cases.push_back({"", step});
+
+    for (const auto& [error, from] : cases) {
+        bool made = false;
+        std::string where;
+        if (error.empty()) {
+            mendTheDisk();
+            const std::vector<std::string> heard = play(GOLD_SALE_SCRIPT, from);
+            where = fmt::format("killed at {}, step {}", heard.back(), from);
+            // The store's queue holds it; before there was one, the report's room was filled
+            // only once the store had answered.
+            made = std::ranges::count(heard, "=" + STORE) > 0 ||
+                   std::ranges::count(heard, "(" + REPORTS + ".room") > 1;
+        } else {
+            fillTheDisk(from, TO_THE_END, error);
+            play(GOLD_SALE_SCRIPT);
+            const std::string out = output();
+            const std::string first = fmt::format(R"({{"write": {}, "file": ")", from);
+            const std::size_t at = out.find(first) + first.size();
+            where = fmt::format("{} from write {} ({})", error, from,
+                                out.substr(at, out.find('"', at) - at));
+            made = out.find(fmt::format(R"("file": "{}", "refused": false)", STORE)) !=
+                       std::string::npos ||
+                   out.find("purchase:success") != std::string::npos;
+            mendTheDisk();
+        }
+        for (int start = 0; start < 2; ++start)
+            startAgain();
+        const OnDisk found = read(data());
+        const std::string outcome =
+            fmt::format("{:8} {:4} gold, {} purchases, {} orders, {} reports, {} sales held",
+                        made ? "made" : "not made", found.progress.gold, found.transactions.size(),
+                        orders().size(), found.reports.size(), found.sales.size());
+        std::cout << fmt::format("{:48} {}\n", where, outcome);
+        EXPECT_EQ(found.progress.gold, made ? 400 : 300) << where;
+        EXPECT_EQ(found.transactions.size(), made ? 1U : 0U) << where;
+        EXPECT_EQ(orders(), found.transactions) << where;
+        EXPECT_THAT(found.reports, testing::IsEmpty()) << where;
+        EXPECT_THAT(found.sales, testing::IsEmpty()) << where;
+        EXPECT_THAT(leftovers(data()), testing::IsEmpty()) << where;
     }
 }
 

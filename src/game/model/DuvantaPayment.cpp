@@ -5,6 +5,7 @@
 #include "game/model/AppSettingsProxy.h"
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/PlayerInfoProxy.h"
+#include "game/model/ProductsProxy.h"
 #include "platform/base/Complain.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/Request.h"
@@ -82,6 +83,8 @@ void DuvantaPayment::writePendingRequests() {
     for (const Ref<DuvantaPayment>& report : std::vector{pending->reports}) {
         if (!std::exchange(report->_kept, true)) report->send();
     }
+    // Now the next start can credit them: the store may let go of their sales.
+    if (ProductsProxy* products = ProductsProxy::instance()) products->finishKept();
 }
 
 void DuvantaPayment::init(const services::Purchase& purchase) {
@@ -241,6 +244,14 @@ std::set<std::string> DuvantaPayment::reportedTransactions() {
     std::set<std::string> orders = ordersOf(exportPendingRequests());
     orders.insert(pending->onTheDisk.begin(), pending->onTheDisk.end());
     return orders;
+}
+
+bool DuvantaPayment::accountsFor(const std::string& order) {
+    return reportedTransactions().contains(order);
+}
+
+bool DuvantaPayment::keeps(const std::string& order) {
+    return pending->onTheDisk.contains(order);
 }
 
 void DuvantaPayment::loadPendingRequests() {

@@ -69,6 +69,10 @@ public:
     /// The orders of every report that is pending, or may still be on the disk. The progression
     /// keeps their purchases, or the next start would credit them again.
     static std::set<std::string> reportedTransactions();
+    /// Whether a report of that order is pending or may still be on the disk.
+    static bool accountsFor(const std::string& order);
+    /// Whether the file holds a report of that order, as last read or written.
+    static bool keeps(const std::string& order);
 
 private:
     static void writePendingRequests();

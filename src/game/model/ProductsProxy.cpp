@@ -67,6 +67,7 @@ void ProductsProxy::setUpStore() {
     store().onPurchased.add({this, &ProductsProxy::onPurchased});
     store().onPurchaseCanceled.add({this, &ProductsProxy::onPurchaseCanceled});
     store().onPurchaseFailed.add({this, &ProductsProxy::onPurchaseFailed});
+    store().onConsumeFailed.add({this, &ProductsProxy::onConsumeFailed});
     store().setType(Globals::isIOS() ? Store::Type::AppleInAppPurchase
                                      : Store::Type::GooglePlayBilling);
     store().setUp(AppSettingsProxy::playStore());
@@ -123,57 +124,85 @@ int ProductsProxy::getProductValue(std::string id) const {
 
 void ProductsProxy::purchaseProduct(const std::string& id) {
     _lastProductId = id;
+    _asking = true;
     store().purchase(id);
 }
 
 void ProductsProxy::onPurchased(const Purchase& purchase) {
-    store().finish(purchase);
-    // That store keeps a product owned until it is consumed, on a desktop too, and would refuse
-    // to sell it again.
-    if (store().type() == Store::Type::GooglePlayBilling) {
-        consume(purchase.productId);
-    } else {
-        deliver(purchase);
-    }
+    // Otherwise the store hands again a sale that it made before, and nobody waits for it.
+    const bool asked = purchase.productId == _lastProductId && std::exchange(_asking, false);
+    deliver(purchase, asked);
 }
 
 void ProductsProxy::onPurchaseCanceled(const std::optional<Purchase>& purchase) {
+    _asking = false;
     if (purchase) store().finish(*purchase);
     sendNotification(Notification::PURCHASE_CANCELED, purchase ? &*purchase : nullptr);
 }
 
 void ProductsProxy::onPurchaseFailed(const PurchaseFailure& failure) {
-    if (failure.purchase) store().finish(*failure.purchase);
-    // It was paid for once, but never turned into gold.
-    if (failure.errorCode == ALREADY_OWNED) return consume(_lastProductId);
+    _asking = false;
+    // It was paid for once: a sale of the store's, which the game may not have given yet.
+    if (failure.errorCode == ALREADY_OWNED && failure.purchase)
+        return deliver(*failure.purchase, true);
     sendNotification(Notification::PURCHASE_FAILED, &failure);
-}
-
-void ProductsProxy::consume(const std::string& productId) {
-    store().onConsumed.add({this, &ProductsProxy::onConsumed});
-    store().onConsumeFailed.add({this, &ProductsProxy::onConsumeFailed});
-    store().consume(productId);
-}
-
-void ProductsProxy::onConsumed(const Purchase& purchase) {
-    stopConsuming();
-    deliver(purchase);
 }
 
 void ProductsProxy::onConsumeFailed(const PurchaseFailure& failure) {
-    stopConsuming();
-    sendNotification(Notification::PURCHASE_FAILED, &failure);
+    // The store keeps it, and hands it again at the next start, which knows it by then.
+    complain("The store could not consume a purchase ({}); it stays in the store's queue.\n",
+             failure.errorCode);
 }
 
-void ProductsProxy::stopConsuming() {
-    store().onConsumed.removeAllOf(this);
-    store().onConsumeFailed.removeAllOf(this);
-}
-
-void ProductsProxy::deliver(const Purchase& purchase) {
-    // The report is on the disk before the gold that it accounts for.
+void ProductsProxy::deliver(const Purchase& purchase, bool asked) {
+    PlayerInfoProxy& player = *PlayerInfoProxy::instance();
+    const bool held = DuvantaPayment::accountsFor(purchase.transactionId) ||
+                      player.holdsPurchase(purchase.transactionId);
+    const bool known = std::ranges::any_of(_unfinished, [&](const Purchase& sale) {
+        return sale.transactionId == purchase.transactionId;
+    });
+    if (!known) _unfinished.push_back(purchase);
+    if (held) {
+        finishKept();
+        // Given already: nothing new was bought.
+        if (asked) {
+            const PurchaseFailure failure{std::string{ALREADY_OWNED}, purchase};
+            sendNotification(Notification::PURCHASE_FAILED, &failure);
+        }
+        return;
+    }
+    // The report is on the disk before the gold that it accounts for, and the store lets go of
+    // the sale only then (`finishKept`).
     make<DuvantaPayment>()->init(purchase);
-    sendNotification(Notification::PURCHASE_SUCCESS, &purchase);
+    if (asked) {
+        sendNotification(Notification::PURCHASE_SUCCESS, &purchase);
+    } else {
+        // Made in an earlier run, which ended before the report was on the disk.
+        player.creditPurchase(purchase, getProductValue(purchase.productId));
+    }
+}
+
+void ProductsProxy::finishKept() {
+    const PlayerInfoProxy* player = PlayerInfoProxy::instance();
+    for (const Purchase& purchase : std::vector{_unfinished}) {
+        const std::string& order = purchase.transactionId;
+        if (DuvantaPayment::keeps(order) || (player && player->keepsPurchase(order)))
+            finish(purchase);
+    }
+}
+
+void ProductsProxy::finish(const Purchase& purchase) {
+    // Once asked. Should the store not manage it, it hands the sale again at the next start.
+    std::erase_if(_unfinished, [&](const Purchase& sale) {
+        return sale.transactionId == purchase.transactionId;
+    });
+    // That store keeps a product owned until it is consumed, on a desktop too, and would refuse
+    // to sell it again.
+    if (store().type() == Store::Type::GooglePlayBilling) {
+        store().consume(purchase.productId);
+    } else {
+        store().finish(purchase);
+    }
 }
 
 }  // namespace game

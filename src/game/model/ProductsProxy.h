@@ -9,6 +9,10 @@ namespace game {
 
 /// Sells gold through the store. As a start-up step it sets the store up, and sends the payment
 /// reports that the last run left unanswered.
+///
+/// A sale that the store hands over is delivered (its report, then its gold), and finished or
+/// consumed only once its report is on the disk. Until then the store keeps it and hands it again
+/// at the next set-up, which credits it once, whatever of it the saves already hold.
 class ProductsProxy final : public framework::StartupProxy {
 public:
     static constexpr std::string_view NAME = "ProductsProxy";
@@ -42,21 +46,29 @@ private:
     void onProductsLoaded(const std::vector<services::Product>& products);
     void onProductsFailed();
 
+public:
+    /// Finishes each sale that was delivered and whose report, or the progression that credits
+    /// it, is now on the disk. The saves call it after each write that works.
+    void finishKept();
+
+private:
     void onPurchased(const services::Purchase& purchase);
     void onPurchaseCanceled(const std::optional<services::Purchase>& purchase);
     void onPurchaseFailed(const services::PurchaseFailure& failure);
-    void consume(const std::string& productId);
-    void onConsumed(const services::Purchase& purchase);
     void onConsumeFailed(const services::PurchaseFailure& failure);
-    void stopConsuming();
-    void deliver(const services::Purchase& purchase);
+    /// Gives the player a sale, unless the saves hold some of it already. With `asked`, it is the
+    /// answer to `purchaseProduct`, and ends it.
+    void deliver(const services::Purchase& purchase, bool asked);
+    void finish(const services::Purchase& purchase);
 
     std::vector<services::Product> _products;
     std::string _lastProductId;
+    std::vector<services::Purchase> _unfinished;  // delivered; the store still holds them
     int _attempts = 0;
     bool _startingUp = false;
     bool _loading = false;
     bool _isSupported = false;
+    bool _asking = false;  // the store has not answered `purchaseProduct` yet
 };
 
 }  // namespace game

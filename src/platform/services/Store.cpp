@@ -1,5 +1,7 @@
 #include "platform/services/Store.h"
 
+#include "platform/base/Complain.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/PerRun.h"
 #include "platform/runtime/System.h"
 #include "platform/runtime/Timer.h"
@@ -11,7 +13,11 @@ namespace services {
 
 namespace {
 
-runtime::PerRun<Store> theStore;
+// Counted, since a report still on its way at the end of a run holds the store too.
+struct Held {
+    Ref<Store> store = make<Store>();
+};
+runtime::PerRun<Held> theStore;
 
 // Long enough to read "please wait".
 constexpr double PURCHASE_MILLISECONDS = 400;
@@ -34,15 +40,73 @@ Purchase receiptFor(const std::string& productId) {
     return purchase;
 }
 
+nlohmann::json toJson(const Purchase& purchase) {
+    return {{"productId", purchase.productId},
+            {"quantity", purchase.quantity},
+            {"transactionId", purchase.transactionId},
+            {"transactionReceipt", purchase.transactionReceipt},
+            {"signature", purchase.signature},
+            {"transactionDate", purchase.transactionDate},
+            {"originalMessage", purchase.originalMessage},
+            {"developerPayload", purchase.developerPayload}};
+}
+
+Purchase purchaseFrom(const nlohmann::json& entry) {
+    return {.productId = entry.at("productId"),
+            .quantity = entry.at("quantity"),
+            .transactionId = entry.at("transactionId"),
+            .transactionReceipt = entry.at("transactionReceipt"),
+            .signature = entry.at("signature"),
+            .transactionDate = entry.at("transactionDate"),
+            .originalMessage = entry.at("originalMessage"),
+            .developerPayload = entry.at("developerPayload")};
+}
+
+std::filesystem::path queueFile() {
+    return runtime::dataDir() / Store::QUEUE_FILE;
+}
+
 }  // namespace
 
 Store& store() {
-    return *theStore;
+    return *theStore->store;
 }
 
 void Store::setUp(const std::string&) {
     _ready = behaviour.supported && behaviour.setUpSucceeds;
-    later({this, [this] { (_ready ? onSetUp : onSetUpFailed).trigger(); }});
+    if (_ready) readQueue();
+    later({this, [this] {
+               if (!_ready) return onSetUpFailed.trigger();
+               onSetUp.trigger();
+               // Each sale that the game has not finished yet, as at every launch.
+               for (const auto& [product, purchase] : std::map{_owned})
+                   onPurchased.trigger(Purchase{purchase});
+           }});
+}
+
+void Store::readQueue() {
+    if (std::exchange(_queueRead, true)) return;
+    const std::filesystem::path file = queueFile();
+    // What a kill during a write of it left.
+    runtime::removeLeftovers(file);
+    const std::optional<Bytes> bytes = runtime::readFile(file);
+    if (!bytes) return;
+    try {
+        for (const nlohmann::json& entry : nlohmann::json::parse(toText(*bytes))) {
+            Purchase purchase = purchaseFrom(entry);
+            _owned.insert_or_assign(purchase.productId, std::move(purchase));
+        }
+    } catch (const nlohmann::json::exception& error) {
+        // The sandbox charges nothing, so what it forgets costs nobody anything.
+        complain("The sandbox store cannot read its queue {}: {}\n", file.string(), error.what());
+    }
+}
+
+bool Store::writeQueue() const {
+    nlohmann::json queue = nlohmann::json::array();
+    for (const auto& [product, purchase] : _owned)
+        queue.push_back(toJson(purchase));
+    return runtime::writeFile(queueFile(), toBytes(queue.dump()));
 }
 
 void Store::loadProducts(const std::vector<std::string>& ids) {
@@ -68,7 +132,13 @@ void Store::purchase(const std::string& productId) {
         if (outcome == Outcome::Cancel) return onPurchaseCanceled.trigger(std::nullopt);
 
         const auto [owned, isNew] = _owned.try_emplace(productId, receiptFor(productId));
-        if (!isNew || outcome == Outcome::AlreadyOwned) return onPurchaseFailed.trigger({"7"});
+        // No sale is made that the queue would not keep.
+        if (isNew && !writeQueue()) {
+            _owned.erase(owned);
+            return onPurchaseFailed.trigger({"6"});
+        }
+        if (!isNew || outcome == Outcome::AlreadyOwned)
+            return onPurchaseFailed.trigger({"7", owned->second});
         onPurchased.trigger(Purchase{owned->second});
     };
     later({this, answer}, PURCHASE_MILLISECONDS);
@@ -76,7 +146,12 @@ void Store::purchase(const std::string& productId) {
 
 void Store::finish(const Purchase& purchase) {
     // With the other kind of store a product stays owned until it is consumed.
-    if (_type == Type::AppleInAppPurchase) _owned.erase(purchase.productId);
+    if (_type != Type::AppleInAppPurchase) return;
+    const auto owned = _owned.find(purchase.productId);
+    if (owned == _owned.end() || owned->second.transactionId != purchase.transactionId) return;
+    auto sale = _owned.extract(owned);
+    // Still in the file, so it is handed again at the next launch.
+    if (!writeQueue()) _owned.insert(std::move(sale));
 }
 
 void Store::consume(const std::string& productId) {
@@ -84,7 +159,13 @@ void Store::consume(const std::string& productId) {
                if (!behaviour.consumeSucceeds || !_owned.contains(productId)) {
                    return onConsumeFailed.trigger({"8"});
                }
-               onConsumed.trigger(_owned.extract(productId).mapped());
+               auto sale = _owned.extract(productId);
+               if (!writeQueue()) {
+                   const Purchase purchase = sale.mapped();
+                   _owned.insert(std::move(sale));
+                   return onConsumeFailed.trigger({"8", purchase});
+               }
+               onConsumed.trigger(sale.mapped());
            }});
 }
 

@@ -33,6 +33,12 @@ struct PurchaseFailure {
 
 /// A desktop has no store, so this sandbox serves in its place. It charges nothing, and its price
 /// labels say so. Every report comes on a later frame than its call.
+///
+/// As the real stores do, it keeps each sale that it made in its queue until the game finishes
+/// it (Apple's kind) or consumes it (Google's kind), and hands the sales of its queue to the game
+/// again, as `onPurchased`, each time that the game sets it up; a sale stays there across a kill
+/// or a restart. The queue is a file of its own in the data directory (`QUEUE_FILE`), written as
+/// the saves are. A sale that cannot be written there is not made.
 class Store final : public virtual Object {
 public:
     enum class Type { AppleInAppPurchase, GooglePlayBilling };
@@ -48,6 +54,8 @@ public:
     };
     Behaviour behaviour;
 
+    static constexpr std::string_view QUEUE_FILE = "sandbox-store.json";
+
     bool isSupported() const { return behaviour.supported; }
     void setType(Type type) { _type = type; }
     Type type() const { return _type; }
@@ -55,7 +63,9 @@ public:
     void setUp(const std::string& key);
     void loadProducts(const std::vector<std::string>& ids);
     void purchase(const std::string& productId);
+    /// Only Apple's kind takes a sale out of its queue when it is finished.
     void finish(const Purchase& purchase);
+    /// Takes the product's sale out of the queue; Google's kind sells a product again only then.
     void consume(const std::string& productId);
 
     Signal<> onSetUp;
@@ -65,14 +75,21 @@ public:
     Signal<const std::string&> onInvalidProduct;
     Signal<const Purchase&> onPurchased;
     Signal<const std::optional<Purchase>&> onPurchaseCanceled;
-    Signal<const PurchaseFailure&> onPurchaseFailed;  ///< code "7": the product is already owned
+    /// Code "7": the product is already owned, and the failure carries that sale.
+    Signal<const PurchaseFailure&> onPurchaseFailed;
     Signal<const Purchase&> onConsumed;
     Signal<const PurchaseFailure&> onConsumeFailed;
 
 private:
+    /// Reads the queue that earlier runs left.
+    void readQueue();
+    /// Says whether the file now holds the queue as it is in memory.
+    bool writeQueue() const;
+
     Type _type = Type::GooglePlayBilling;
     bool _ready = false;
-    std::map<std::string, Purchase> _owned;
+    bool _queueRead = false;
+    std::map<std::string, Purchase> _owned;  // the queue, by product
 };
 
 Store& store();

@@ -147,7 +147,6 @@ TEST_F(PurchaseTest, AFailedOrCancelledPurchaseCreditsNothing) {
     using Behaviour = services::Store::Behaviour;
     for (const auto& [behaviour, outcome] :
          {std::pair{Behaviour{.purchase = Outcome::Fail}, "failed"},
-          {Behaviour{.consumeSucceeds = false}, "failed"},
           {Behaviour{.purchase = Outcome::Cancel}, "cancelled"}}) {
         store = behaviour;
         start();
@@ -157,6 +156,42 @@ TEST_F(PurchaseTest, AFailedOrCancelledPurchaseCreditsNothing) {
     }
     EXPECT_EQ(recordedPayments(), 0U);
     EXPECT_THAT(events(), Contains(R"(purchaseFailed {"id":"gold.small","reason":"6"})"));
+}
+
+TEST_F(PurchaseTest, ASaleThatTheStoreStillHoldsIsHandedAgainAndCreditedOnce) {
+    // The store keeps the sale when it cannot consume it, and hands it again at each start, with
+    // the saves holding its report, its purchase record, or both.
+    const auto queue = [this] {
+        return json::parse(
+                   toText(*runtime::readFile(options.dataDir / services::Store::QUEUE_FILE)))
+            .size();
+    };
+    store.consumeSucceeds = false;
+    start();
+    host.stop();
+    buy();
+    EXPECT_TRUE(ended("success"));
+    EXPECT_EQ(queue(), 1U);
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered ? "its report answered" : "its report pending");
+        if (answered) host.start();
+        start();
+        wait(1);
+        EXPECT_EQ(saved().gold, 350);
+        EXPECT_EQ(saved().purchases.size(), 1U);
+        EXPECT_EQ(storedReports(), answered ? 0U : 1U);
+        EXPECT_EQ(queue(), 1U);
+    }
+    EXPECT_EQ(recordedPayments(), 1U);
+
+    store.consumeSucceeds = true;
+    start();
+    wait(1);
+    EXPECT_EQ(saved().gold, 350);
+    EXPECT_EQ(queue(), 0U);
+    EXPECT_EQ(recordedPayments(), 1U);
+    buy();
+    EXPECT_EQ(saved().gold, 400);
 }
 
 TEST_F(PurchaseTest, ReportsAreSentAgainUntilAnsweredEvenAfterACrash) {
