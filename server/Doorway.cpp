@@ -20,9 +20,6 @@ namespace {
 /// What a refused guest may still send before it is cut off: the rest of a request that it had
 /// under way, so that the refusal reaches it instead of a reset.
 constexpr std::size_t MOST_AFTER_REFUSAL = 64 * 1024;
-/// How long nobody is taken in after the system had no socket to give, when nobody leaves: short
-/// beside a player's patience, and long enough that trying again costs nothing.
-constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{100};
 /// Connections in a row that may fail to be taken in, each for a fault of its own, before the
 /// fault is taken for the server's own.
 constexpr int MOST_RETRIES = 64;
@@ -162,10 +159,8 @@ void Doorway::takeIn() {
             if (errno == EAGAIN || errno == EWOULDBLOCK) break;
             if (isFaultOfThatConnection(errno) && ++retries <= MOST_RETRIES) continue;
             // Out of sockets, or of memory for one, or a fault that the next try would meet
-            // again: nobody comes in until a seat is given up, or for a moment, since the system
-            // may have room by then while nobody leaves.
-            const std::scoped_lock lock{_mutex};
-            _pausedUntil = Clock::now() + ACCEPT_PAUSE;
+            // again.
+            pauseTakingIn();
             break;
         }
         retries = 0;
@@ -173,13 +168,10 @@ void Doorway::takeIn() {
         const std::string from = addressKey(guest.from);
         {
             const std::scoped_lock lock{_mutex};
-            std::size_t& seats = _seatsOf[from];
-            if (seats >= _limits.seatsPerAddress) {
+            if (!takeSeat(from)) {
                 ::close(guest.socket);
                 continue;
             }
-            ++seats;
-            _pausedUntil = {};
         }
         _deadlines.opened(guest.socket);
         _guests.push_back(guest);

@@ -114,6 +114,13 @@ private:
     void run();
     /// Whether a newcomer would find a seat.
     bool hasSeat() const;
+    /// Every seat is taken and given back through these two, under the lock, from the door until
+    /// the connection closes. False when the address has all of its own already.
+    bool takeSeat(const std::string& from);
+    void giveBackSeat(const std::string& from);
+    /// Nobody is taken in until a seat is given up, or for a moment, since the system may have
+    /// room again by then while nobody leaves.
+    void pauseTakingIn();
     /// Milliseconds until a newcomer may be taken in again, after the system had no socket.
     int pauseLeft(Clock::time_point now) const;
     /// Closes the guest that has waited longest without its whole request, once it has had its
@@ -157,6 +164,7 @@ private:
 
     mutable std::mutex _mutex;  ///< for what follows, which `left` changes
     std::unordered_map<int, Served> _served;
+    std::size_t _seated = 0;                                ///< in the room and served
     std::unordered_map<std::string, std::size_t> _seatsOf;  ///< by address, in the room and served
     std::unordered_map<int, std::string> _bodiesOfInvited;  ///< by socket, until taken or left
     /// Since the system had no socket to give: nobody is taken in until a seat is given up, or

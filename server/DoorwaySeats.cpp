@@ -7,6 +7,13 @@
 
 // Who holds a seat, and what comes free when they leave.
 namespace server {
+namespace {
+
+/// How long nobody is taken in after the system had no socket to give, when nobody leaves: short
+/// beside a player's patience, and long enough that trying again costs nothing.
+constexpr auto ACCEPT_PAUSE = std::chrono::milliseconds{100};
+
+}  // namespace
 
 std::string Doorway::addressKey(const sockaddr_storage& from) {
     if (from.ss_family == AF_INET6) {
@@ -40,8 +47,7 @@ void Doorway::left(int socket) {
 
 void Doorway::release(std::unordered_map<int, Served>::iterator served) {
     _bodiesOfInvited.erase(served->first);
-    const auto seats = _seatsOf.find(served->second.from);
-    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
+    giveBackSeat(served->second.from);
     _served.erase(served);
 }
 
@@ -58,9 +64,32 @@ void Doorway::forgetEarlierHolder(int socket) {
     _deadlines.forget(socket);
 }
 
+bool Doorway::takeSeat(const std::string& from) {
+    std::size_t& ofAddress = _seatsOf[from];
+    if (ofAddress >= _limits.seatsPerAddress) return false;
+    ++ofAddress;
+    ++_seated;
+    // The system had a socket to give.
+    _pausedUntil = {};
+    return true;
+}
+
+void Doorway::giveBackSeat(const std::string& from) {
+    const auto ofAddress = _seatsOf.find(from);
+    if (ofAddress != _seatsOf.end() && --ofAddress->second == 0) _seatsOf.erase(ofAddress);
+    --_seated;
+    // Its socket is the system's again.
+    _pausedUntil = {};
+}
+
+void Doorway::pauseTakingIn() {
+    const std::scoped_lock lock{_mutex};
+    _pausedUntil = Clock::now() + ACCEPT_PAUSE;
+}
+
 bool Doorway::hasSeat() const {
     const std::scoped_lock lock{_mutex};
-    return _guests.size() + _served.size() < _limits.seats && Clock::now() >= _pausedUntil;
+    return _seated < _limits.seats && Clock::now() >= _pausedUntil;
 }
 
 int Doorway::pauseLeft(Clock::time_point now) const {
@@ -76,9 +105,7 @@ void Doorway::close(Guest& guest) {
     const std::scoped_lock lock{_mutex};
     // One that came whole, and closed before its turn.
     _bodiesOfInvited.erase(guest.socket);
-    const auto seats = _seatsOf.find(addressKey(guest.from));
-    if (seats != _seatsOf.end() && --seats->second == 0) _seatsOf.erase(seats);
-    _pausedUntil = {};
+    giveBackSeat(addressKey(guest.from));
 }
 
 }  // namespace server
