@@ -148,9 +148,21 @@ const Service::RankedList& Service::rankedList(const std::string& levelId) {
     return _lists.emplace(levelId, std::move(list)).first->second;
 }
 
+void Service::forgetList(const std::string& levelId) {
+    const auto kept = _lists.find(levelId);
+    if (kept == _lists.end()) return;
+    _listBytes -= kept->second.entries.size();
+    _lists.erase(kept);
+}
+
+std::size_t Service::keptListBytes() {
+    const std::scoped_lock lock{_mutex};
+    return _listBytes;
+}
+
 json Service::addScore(const Form& form) {
     const Player player = authorise(form);
-    _lists.erase(form.word("levelId"));
+    forgetList(form.word("levelId"));
     _records.addScore(form.word("levelId"), player.id,
                       {.baseScore = form.number("baseScore", HIGHEST_SCORE),
                        .timeBonus = form.number("timeBonus", HIGHEST_SCORE),

@@ -27,6 +27,9 @@ public:
     std::string answerMessage(const Form& form);
     std::string answerPayment(const Form& form);
 
+    /// The text of the highscore lists that it keeps, in all.
+    std::size_t keptListBytes();
+
 private:
     /// Each gives the JSON text of its payload.
     using Handler = std::string (Service::*)(const Form&);
@@ -45,6 +48,7 @@ private:
     std::string highscores(const Form& form);
     /// The level's list, kept until a score or a name changes it.
     const RankedList& rankedList(const std::string& levelId);
+    void forgetList(const std::string& levelId);
     nlohmann::json addScore(const Form& form);
     nlohmann::json changeName(const Form& form);
     nlohmann::json bestScore(const Form& form);
