@@ -88,8 +88,12 @@ void Doorway::run() {
     while (!_isStopping) {
         admitWaiting();
         const auto now = Clock::now();
+        // Told before the seats are counted, so that a leaving after the count wakes the loop.
+        _waitsForALeaving = true;
         const bool isFull = !hasSeat();
         const bool isQueued = std::ranges::any_of(_guests, &Guest::isWhole);
+        // Otherwise nothing waits on a leaving, and the loop sleeps through it.
+        _waitsForALeaving = isFull || isQueued;
         // Someone waits for a seat, or for their turn to be served.
         if (isQueued || (isFull && probes::waitingAtDoor(_listener) > 0)) cutStalledReplies(now);
         const bool isOpen = !isFull || oldestIdle(now) != _guests.end();
@@ -177,7 +181,10 @@ void Doorway::takeIn() {
         _guests.push_back(guest);
         // A request that waited behind the door may well have come whole meanwhile.
         if (!look(_guests.back(), POLLIN)) {
+            // Handed on at once, as nearly every request is: the next poll tells whether more
+            // wait, and one who comes alone costs no call that finds nobody.
             _guests.pop_back();
+            break;
         } else if (hasWaitedOut(_guests.back())) {
             close(_guests.back());
             _guests.pop_back();
@@ -218,7 +225,9 @@ bool Doorway::look(Guest& guest, short events) {
             const std::scoped_lock lock{_mutex};
             _bodiesOfInvited[guest.socket] = start.substr(verdict.bodyStart, verdict.bodySize);
         }
-        probes::wakeAt(guest.socket, 1);
+        // Only its closing matters from now on.
+        if (guest.wakesAt != 1) probes::wakeAt(guest.socket, 1);
+        guest.wakesAt = 1;
         guest.isWhole = true;
         return !admit(guest);
     }
@@ -233,6 +242,7 @@ bool Doorway::look(Guest& guest, short events) {
     }
     if (verdict.isWaitingToGoOn && !guest.isInvited) invite(guest);
     probes::wakeAt(guest.socket, verdict.needed);
+    guest.wakesAt = verdict.needed;
     return true;
 }
 

@@ -101,7 +101,8 @@ private:
         bool isLeaving = false;  ///< refused: read until it closes, so that the refusal arrives
         bool isWhole = false;    ///< waits for its turn to be served
         std::size_t drained = 0;
-        bool isInvited = false;  ///< told to go on and send its body
+        bool isInvited = false;   ///< told to go on and send its body
+        std::size_t wakesAt = 1;  ///< the bytes waiting in its socket that wake the doorway
     };
     /// One handed on. Its socket stays open until `left`, which waits for the lock.
     struct Served {
@@ -158,6 +159,8 @@ private:
     const int _listener;
     int _wake[2] = {-1, -1};
     std::atomic<bool> _isStopping = false;
+    /// Someone waits for a seat or for their turn to be served, so a leaving must wake the doorway.
+    std::atomic<bool> _waitsForALeaving = false;
     std::vector<Guest> _guests;  ///< in the order that they came
     Clock::time_point _lastWatch;
     std::vector<char> _start;  ///< a copy of the first bytes waiting in a socket

@@ -42,7 +42,8 @@ void Doorway::left(int socket) {
         if (served == _served.end()) return;
         release(served);
     }
-    wake();
+    // Most leavings free a seat that nobody waits for, and the doorway has no need to hear of them.
+    if (_waitsForALeaving) wake();
 }
 
 void Doorway::release(std::unordered_map<int, Served>::iterator served) {
