@@ -45,7 +45,7 @@ std::string Database::Rows::text(int column) const {
 }
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
-    _database.execute("BEGIN IMMEDIATE");
+    _database.run(*_database._begin);
 }
 
 Database::Transaction::~Transaction() {
@@ -53,8 +53,14 @@ Database::Transaction::~Transaction() {
 }
 
 void Database::Transaction::commit() {
-    _database.execute("COMMIT");
+    _database.run(*_database._commit);
     _committed = true;
+}
+
+void Database::run(Rows& statement) {
+    sqlite3_reset(statement._statement.get());
+    while (statement.next()) {
+    }
 }
 
 Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3_close) {
@@ -63,6 +69,8 @@ Database::Database(const std::filesystem::path& file) : _handle(nullptr, sqlite3
     _handle.reset(handle);
     check(result);
     check(sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS));
+    _begin.emplace(query("BEGIN IMMEDIATE"));
+    _commit.emplace(query("COMMIT"));
 }
 
 Database::Rows Database::query(const char* sql, Values values) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -54,7 +55,11 @@ public:
     void execute(const char* sql, Values values = {});
 
 private:
+    void run(Rows& statement);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _handle;
+    std::optional<Rows> _begin;
+    std::optional<Rows> _commit;
 };
 
 }  // namespace server
