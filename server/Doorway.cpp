@@ -95,7 +95,8 @@ void Doorway::run() {
         // Otherwise nothing waits on a leaving, and the loop sleeps through it.
         _waitsForALeaving = isFull || isQueued;
         // Someone waits for a seat, or for their turn to be served.
-        if (isQueued || (isFull && probes::waitingAtDoor(_listener) > 0)) cutStalledReplies(now);
+        const bool isWanted = isQueued || (isFull && probes::waitingAtDoor(_listener) > 0);
+        const bool isServing = watchReplies(now, isWanted);
         const bool isOpen = !isFull || oldestIdle(now) != _guests.end();
 
         polled.clear();
@@ -107,7 +108,7 @@ void Doorway::run() {
             polled.push_back({.fd = guest.socket, .events = events});
         }
         int timeout = -1;
-        if (isFull || isQueued) {
+        if (isFull || isQueued || isServing) {
             // Those behind the door are seen only by looking, and replies are watched for progress.
             timeout = static_cast<int>(
                 std::chrono::ceil<std::chrono::milliseconds>(_limits.grace / 10).count());
@@ -271,11 +272,12 @@ bool Doorway::admit(Guest& guest) {
     return true;
 }
 
-void Doorway::cutStalledReplies(Clock::time_point now) {
-    if (now - _lastWatch < _limits.grace / 10) return;
+bool Doorway::watchReplies(Clock::time_point now, bool mayCut) {
+    const std::scoped_lock lock{_mutex};
+    if (_served.empty()) return false;
+    if (now - _lastWatch < _limits.grace / 10) return true;
     _lastWatch = now;
     std::vector<int> dropped;
-    const std::scoped_lock lock{_mutex};
     for (auto& [socket, served] : _served) {
         if (served.isCut) continue;
         const auto progress = probes::replyProgress(socket);
@@ -288,7 +290,7 @@ void Doorway::cutStalledReplies(Clock::time_point now) {
         if (progress->acknowledged != served.acknowledged || progress->unsent == 0) {
             served.acknowledged = progress->acknowledged;
             served.lastProgress = now;
-        } else if (served.lastProgress + _limits.grace <= now) {
+        } else if (mayCut && served.lastProgress + _limits.grace <= now) {
             // Still open, since it is only closed once it has left, and that waits for this lock.
             // The one who serves it sees it end, and closes it.
             shutdown(socket, SHUT_RDWR);
@@ -299,6 +301,7 @@ void Doorway::cutStalledReplies(Clock::time_point now) {
         release(_served.find(socket));
         _deadlines.forget(socket);
     }
+    return !_served.empty();
 }
 
 void Doorway::refuse(Guest& guest, unsigned status) {

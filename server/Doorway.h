@@ -139,8 +139,10 @@ private:
     void admitWaiting();
     /// False when the guest is still waiting for room to be served.
     bool admit(Guest& guest);
-    /// Cuts those served whose reply has made no progress for the grace.
-    void cutStalledReplies(Clock::time_point now);
+    /// Watches every reply being served for progress, a tenth of the grace apart, so that each
+    /// one's grace counts from its own last progress, whenever it was; and when `mayCut`, cuts
+    /// those that have made none for the grace. Whether any is being served.
+    bool watchReplies(Clock::time_point now, bool mayCut);
     /// Counts out one handed on that was closed without a word of its leaving. Under the lock.
     void release(std::unordered_map<int, Served>::iterator served);
     /// `socket` has just been given out again, so whoever held that number before has closed it.

@@ -570,28 +570,37 @@ TEST(CrowdTest, AnswersACrowdLargerThanItsSeatsAndStopsWhenTold) {
     EXPECT_TRUE(program.stops(5s));
 }
 
-TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
-    // A thousand entries in the list make a reply of some 69 kB, more than a slow reader's link
-    // takes, so the rest waits in the server for as long as the reader will not read. As many
-    // readers as the library serves at once, where this program may hold them.
-    const std::size_t files = std::min<std::size_t>(1024 + 32, filesAllowed() - TEST_FILES);
-    ServerProgram program{files, [](Records& records) {
-                              for (int i = 0; i < 1000; ++i) {
-                                  const std::string id = fmt::format("p{}", i);
-                                  records.savePlayer({.id = id,
-                                                      .name = fmt::format("Player-{:016}", i),
-                                                      .deviceDigest = id,
-                                                      .tokenDigest = id});
-                                  records.addScore("a", id, {.baseScore = 100'000 - i});
-                              }
-                          }};
+/// A thousand entries in the list of level "a" make a reply of some 69 kB, more than a slow
+/// reader's link takes, so the rest waits in the server for as long as the reader will not read.
+void fillLongList(Records& records) {
+    for (int i = 0; i < 1000; ++i) {
+        const std::string id = fmt::format("p{}", i);
+        records.savePlayer({.id = id,
+                            .name = fmt::format("Player-{:016}", i),
+                            .deviceDigest = id,
+                            .tokenDigest = id});
+        records.addScore("a", id, {.baseScore = 100'000 - i});
+    }
+}
+
+/// Slow readers who ask for the long list and never read it, spread over as few addresses as the
+/// seats for one address allow, from 127.0.5.1 on.
+std::vector<Peer> stalledReaders(int port, std::size_t count) {
     const std::size_t addresses =
-        (program.seats() + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
+        (count + Server::SEATS_PER_ADDRESS - 1) / Server::SEATS_PER_ADDRESS;
     std::vector<Peer> readers;
-    for (std::size_t i = 0; i < program.seats(); ++i) {
-        readers.emplace_back(fmt::format("127.0.5.{}", i % addresses + 1), program.port(), true);
+    for (std::size_t i = 0; i < count; ++i) {
+        readers.emplace_back(fmt::format("127.0.5.{}", i % addresses + 1), port, true);
         readers.back().send(post("m=2&levelId=a&limit=1000"));
     }
+    return readers;
+}
+
+TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
+    // As many readers as the library serves at once, where this program may hold them.
+    const std::size_t files = std::min<std::size_t>(1024 + 32, filesAllowed() - TEST_FILES);
+    ServerProgram program{files, fillLongList};
+    const std::vector<Peer> readers = stalledReaders(program.port(), program.seats());
     std::this_thread::sleep_for(500ms);
     std::vector<std::thread> players;
     std::vector<bool> answered(6, false);
@@ -607,6 +616,23 @@ TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
         player.join();
     for (std::size_t i = 0; i < answered.size(); ++i)
         EXPECT_TRUE(answered[i]) << "player " << i << " was not answered in time";
+}
+
+TEST(CrowdTest, CutsRepliesThatStalledLongBeforeAnyoneWaitedAsSoonAsSomeoneDoes) {
+    // Every seat is held by a reply that stalled at once, and nobody wants a seat for longer than
+    // the grace. Their grace counts from when they stalled, so the first player to come finds
+    // them past it, and does not wait another grace.
+    ServerProgram program{64 + 32, fillLongList};
+    const std::vector<Peer> readers = stalledReaders(program.port(), program.seats());
+    std::this_thread::sleep_for(3s);
+    const auto start = Clock::now();
+    Peer player{"127.0.3.1", program.port()};
+    player.send(post("m=7&noCache=0.5"));
+    EXPECT_EQ(statusOf(player.receive(GAME_PATIENCE)), 200);
+    const auto waited = Clock::now() - start;
+    EXPECT_LT(waited, 1500ms)
+        << "waited " << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+        << " ms, as if the stalled replies had a grace of their own left";
 }
 
 TEST(CrowdTest, AnswersPlayersInTimeBesideASilentCrowdFourTimesItsSeats) {
