@@ -248,8 +248,30 @@ bool Doorway::look(Guest& guest, short events) {
 }
 
 void Doorway::admitWaiting() {
+    std::vector<Guest*> waiting;
     for (Guest& guest : _guests) {
-        if (guest.socket >= 0 && guest.isWhole && admit(guest)) guest.socket = -1;
+        if (guest.socket >= 0 && guest.isWhole) waiting.push_back(&guest);
+    }
+    if (waiting.empty()) return;
+    // An address's next turn: how many of it are served, and how many of it wait before it.
+    std::unordered_map<std::string, std::size_t> turnOf;
+    {
+        const std::scoped_lock lock{_mutex};
+        if (_served.size() >= _limits.served) return;
+        for (const auto& [socket, served] : _served)
+            ++turnOf[served.from];
+    }
+    // Turns go round the addresses, the oldest first at each turn. Otherwise a crowd from a few
+    // addresses whose replies stall would have a player wait for all of its turns, each a grace
+    // long, instead of at most one.
+    std::vector<std::pair<std::size_t, std::size_t>> order;  // turn, place in the room
+    order.reserve(waiting.size());
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+        order.emplace_back(turnOf[addressKey(waiting[i]->from)]++, i);
+    std::ranges::sort(order);
+    for (const auto& [turn, place] : order) {
+        if (!admit(*waiting[place])) break;
+        waiting[place]->socket = -1;
     }
     std::erase_if(_guests, [](const Guest& guest) { return guest.socket < 0; });
 }

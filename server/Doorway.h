@@ -24,7 +24,8 @@ namespace server {
 ///
 /// A connection holds its seat from the door until it closes, also while it is served, so the
 /// seats never need more sockets than the server may open. Those served are never more than the
-/// one who serves them has room for: a whole request waits in the room for its turn.
+/// one who serves them has room for: a whole request waits in the room for its turn, and turns go
+/// round the addresses, so that many from one address make nobody else wait for all of theirs.
 ///
 /// When every seat is taken and someone else is waiting to come in, the connection that has waited
 /// longest without its whole request makes room for them, once it has had its grace: a game sends
@@ -135,7 +136,8 @@ private:
     /// Whether a guest just taken in, still without its whole request, has had its grace already
     /// behind the door while others want its seat.
     bool hasWaitedOut(const Guest& guest) const;
-    /// Hands on the whole requests in the order that they came, while there is room.
+    /// Hands on the whole requests while there is room, a turn for each address in its turn, and of
+    /// one address in the order that they came.
     void admitWaiting();
     /// False when the guest is still waiting for room to be served.
     bool admit(Guest& guest);

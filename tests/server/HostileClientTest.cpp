@@ -618,6 +618,22 @@ TEST(CrowdTest, AnswersPlayersWhileSlowReadersHoldEverySeat) {
         EXPECT_TRUE(answered[i]) << "player " << i << " was not answered in time";
 }
 
+TEST(CrowdTest, AnswersPlayersRightBehindFourTimesAsManyStalledReadersAsItServesAtOnce) {
+    // The library serves a thousand at once, and the rest of the readers wait their turn at the
+    // doorway, each turn lasting a grace before the stalled replies are cut. Players who come
+    // right behind them must not wait for all of those turns. As many readers as this program may
+    // hold beside the players, and the server seats.
+    ServerProgram program{filesAllowed(), fillLongList};
+    const std::size_t readers =
+        std::min<std::size_t>({4096, program.seats() - 64, filesAllowed() - TEST_FILES - 64});
+    const std::vector<Peer> crowd = stalledReaders(program.port(), readers);
+    const std::vector<Clock::duration> waited = playersWaited(program.port());
+    for (std::size_t i = 0; i < waited.size(); ++i) {
+        EXPECT_LT(waited[i], GAME_PATIENCE)
+            << "player " << i << " was not answered in time beside " << readers << " readers";
+    }
+}
+
 TEST(CrowdTest, CutsRepliesThatStalledLongBeforeAnyoneWaitedAsSoonAsSomeoneDoes) {
     // Every seat is held by a reply that stalled at once, and nobody wants a seat for longer than
     // the grace. Their grace counts from when they stalled, so the first player to come finds
