@@ -58,13 +58,22 @@ std::optional<std::string> faultBeforeReading(const std::filesystem::path& file)
     return std::nullopt;
 }
 
+/// Pango 1.50 sorts the fallbacks of each new font on a thread of its own, which does not keep the
+/// map alive, and that thread crashes when the map ends under it. However short a run, a sort that
+/// it began may outlast it, so there is one map for the whole program, which each run gives its
+/// own fonts. It keeps the last run's fonts until the next run brings others.
+PangoFontMap* programsFontMap() {
+    static PangoFontMap* const map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    return map;
+}
+
 PangoPointer<PangoContext> createContext(FcConfig* config) {
     // Pango starts fontconfig, which would scan the system's fonts unless it has a set already.
     FcConfigSetCurrent(config);
-    const PangoPointer<PangoFontMap> map{
-        pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config);
-    PangoPointer<PangoContext> context{pango_font_map_create_context(map.get())};
+    PangoFontMap* map = programsFontMap();
+    // A sort still under way holds the configuration it began with.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    PangoPointer<PangoContext> context{pango_font_map_create_context(map)};
 
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
@@ -76,17 +85,6 @@ PangoPointer<PangoContext> createContext(FcConfig* config) {
 }
 
 runtime::PerRun<Fonts> theFonts;
-
-/// Pango 1.50 sorts the fallbacks of each new font on a thread of its own, which does not keep the
-/// map alive, and that thread crashes when the map ends under it. So a run's map is let go only
-/// when the next run ends, long after its sorts, and the last one lives as long as the program.
-PangoContext* lastRunsContext = nullptr;
-
-void letGo(PangoContext* context) {
-    // Pango does not let go of the configuration when the map ends.
-    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context)), nullptr);
-    g_object_unref(context);
-}
 
 }  // namespace
 
@@ -110,12 +108,6 @@ Fonts::Fonts() {
     }
     if (!_faces.empty()) _context = createContext(config);
     FcConfigDestroy(config);
-}
-
-Fonts::~Fonts() {
-    if (!_context) return;
-    if (lastRunsContext) letGo(lastRunsContext);
-    lastRunsContext = _context.release();
 }
 
 Fonts& Fonts::get() {

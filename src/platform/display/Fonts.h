@@ -23,7 +23,6 @@ using PangoPointer = std::unique_ptr<T, PangoRelease>;
 class Fonts {
 public:
     Fonts();
-    ~Fonts();
     static Fonts& get();
 
     /// See `fontFault`.

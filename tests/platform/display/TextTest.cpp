@@ -1,3 +1,4 @@
+#include "platform/display/Fonts.h"
 #include "platform/display/Html.h"
 #include "platform/display/TextInput.h"
 #include "support/Screen2D.h"
@@ -128,4 +129,27 @@ TEST(TextInput, EditsAtItsCaretWithinItsLimitsWhileItHasTheFocus) {
     screen.runtime.type("late");
     EXPECT_EQ(input->text(), "");
     EXPECT_TRUE(boxOf(*screen.shot(), 0x00FF00).empty());
+}
+
+// Pango sorts a new font's fallbacks on a thread of its own, which does not keep the font map
+// alive. A run that ends right after its first text must not take the map with it.
+TEST(Fonts, TheFontMapOutlivesEveryRun) {
+    bool gone = false;
+    const auto mourn = [](gpointer flag, GObject*) { *static_cast<bool*>(flag) = true; };
+    GObject* map = nullptr;
+    {
+        Screen2D screen;
+        label(screen, "first words");
+        screen.shot();
+        map = G_OBJECT(pango_context_get_font_map(Fonts::get().context()));
+        g_object_weak_ref(map, mourn, &gone);
+    }
+    for (int later = 0; later < 2; ++later) {
+        Screen2D screen;
+        label(screen, "later words");
+        screen.shot();
+        EXPECT_EQ(G_OBJECT(pango_context_get_font_map(Fonts::get().context())), map);
+    }
+    EXPECT_FALSE(gone);
+    if (!gone) g_object_weak_unref(map, mourn, &gone);
 }
