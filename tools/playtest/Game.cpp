@@ -11,6 +11,7 @@
 #include "game/modules/game/GameModule.h"
 #include "game/modules/game/component/Player.h"
 #include "game/view/ui/Fader.h"
+#include "platform/display/Layer.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/MissingContent.h"
@@ -38,6 +39,11 @@ double seconds() {
 Point playerPosition() {
     const scene::Node& figure = *Player::instance()->component();
     return {figure.x(), figure.z()};
+}
+
+bool aboveTheCurtain(Point at) {
+    const display::Layer* layer = display::Layer::current();
+    return layer && layer->topTakes(at);
 }
 
 bool playerCanWalk() {
@@ -171,7 +177,9 @@ void Game::tap(const std::string& name, int nth) {
         auto found = screen::find(name);
         std::erase_if(found, [](const screen::Sighting& seen) { return !seen.reachable; });
         const std::optional<Point> before = std::exchange(target, std::nullopt);
-        if (nth < std::ssize(found) && curtainIsUp()) target = found[nth].centre;
+        // An alert stands above the curtain, and can be answered while it is down.
+        if (nth < std::ssize(found) && (curtainIsUp() || aboveTheCurtain(found[nth].centre)))
+            target = found[nth].centre;
         return target && before && glm::distance(*target, *before) < 0.5;
     };
     waitFor(fmt::format("a '{}' to tap", name), standsStill);

@@ -49,6 +49,7 @@ bool isReachable(const DisplayObject& object, Point centre) {
     const display::Layer& layer = *display::Layer::current();
     display::Stage& stage = layer.stage();
     if (!stage.touchable() || coveredByClassicList(layer, centre)) return false;
+    if (layer.covered() && !layer.topTakes(centre)) return false;
     const DisplayObject* control = stage.hitTest(centre);
     while (control && control->onTouch.size() == 0)
         control = control->parent();

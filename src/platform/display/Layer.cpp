@@ -28,8 +28,14 @@ Layer* Layer::current() {
 void Layer::queue(const runtime::PointerEvent& event) {
     using Phase = runtime::PointerEvent::Phase;
     if (event.phase == Phase::Hover) return;
-    _queue.push_back(
-        {event, event.phase == Phase::Began ? _stage->hitTest(event.position) : nullptr});
+    _queue.push_back({event, event.phase == Phase::Began ? hitAt(event.position) : nullptr});
+}
+
+DisplayObject* Layer::hitAt(Point global) const {
+    DisplayObject* hit = _stage->hitTest(global);
+    if (!_covered) return hit;
+    const Ref<Sprite> top = _top.lock();
+    return top && top->contains(hit) ? hit : nullptr;
 }
 
 void Layer::setTop(Sprite* top) {

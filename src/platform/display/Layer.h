@@ -24,6 +24,10 @@ public:
     void setTop(Sprite* top);
     /// Whether a touch that begins here would land on the top.
     bool topTakes(Point global) const;
+    /// While something of the classic display list covers the layer, such as a curtain, a touch
+    /// that begins is heard by the top alone, which is drawn above that list.
+    void setCovered(bool covered) { _covered = covered; }
+    bool covered() const { return _covered; }
 
     /// Delivers the queued touches, sends the frame tick and draws all but the top, without
     /// clearing.
@@ -39,6 +43,7 @@ private:
     };
 
     void queue(const runtime::PointerEvent& event);
+    DisplayObject* hitAt(Point global) const;
     void renderTop();
     void paintTop();
 
@@ -46,6 +51,7 @@ private:
     Ref<Sprite> _root;
     Weak<Sprite> _top;
     std::vector<QueuedTouch> _queue;
+    bool _covered = false;
 };
 
 }  // namespace display

@@ -44,9 +44,9 @@ Ref<display::Bitmap> readPicture(const std::string& location) {
     }
 }
 
-void setLayerTouchable(bool touchable) {
-    if (const display::Layer* layer = display::Layer::current())
-        layer->stage().setTouchable(touchable);
+/// Touches pass through the curtain to nothing but the alerts, which are drawn above it.
+void setLayerCovered(bool covered) {
+    if (display::Layer* layer = display::Layer::current()) layer->setCovered(covered);
 }
 
 void write(display::TextField& label, std::string_view html, display::TextFormat format) {
@@ -132,7 +132,7 @@ void Fader::cover(double duration, Mode mode, bool freezeCanvas) {
     tween::killDelayedCallsOf(this);
 
     layOut(mode);
-    setLayerTouchable(false);
+    setLayerCovered(true);
     onStart.trigger();
     display::classicStage().addChild(this);
     if (freezeCanvas && CanvasMediator::instance()) CanvasMediator::instance()->pause();
@@ -166,7 +166,7 @@ void Fader::lift(double duration, double delay) {
 
 void Fader::onLifted() {
     onEnd.trigger();
-    setLayerTouchable(true);
+    setLayerCovered(false);
     runtime::stage().onEnterFrame.remove({this, &Fader::spin});
     tween::killDelayedCallsTo({this, &Fader::addIcon});
     removeFromParent();

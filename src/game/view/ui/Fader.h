@@ -13,9 +13,10 @@ class TextField;
 
 namespace game {
 
-/// The loading curtain. It lies on the classic display list, above everything, and from the start
-/// of a drop until the end of the lift the GPU 2D layer takes no touches. Whoever changes the
-/// screen drops it and waits for `onFadedIn`; the next screen lifts it.
+/// The loading curtain. It lies on the classic display list, above everything but the alerts, and
+/// from the start of a drop until the end of the lift nothing of the GPU 2D layer under it takes
+/// touches. Whoever changes the screen drops it and waits for `onFadedIn`; the next screen lifts
+/// it.
 class Fader final : public display::Sprite {
 public:
     /// What the curtain shows.

@@ -1,12 +1,15 @@
 // An alert stands above whatever else is open, and its message fits on its tablet.
+#include "framework/mvc/core/Core.h"
 #include "game/Globals.h"
 #include "game/Notification.h"
+#include "game/controller/PaymentServerErrorCommand.h"
 #include "game/model/LocalStorageProxy.h"
 #include "game/model/Localize.h"
 #include "game/modules/game/ui/death/DeathPanel.h"
 #include "game/modules/game/ui/summary/SummaryPanel.h"
 #include "game/modules/map/ui/CreditsPanel.h"
 #include "game/view/ui/AlertPanel.h"
+#include "game/view/ui/Fader.h"
 #include "platform/runtime/Files.h"
 #include "support/Interface.h"
 #include "support/Level.h"
@@ -123,6 +126,30 @@ TEST(AlertOnTop, AboveTheCreditsWhichStayForTheNextTap) {
         EXPECT_TRUE(creditsAreOpen()) << "the map answers again";
         game.tap(Point{5, 5});
     }
+}
+
+/// The curtain lies on the classic display list too, and while it is down nothing beneath it may
+/// be tapped: the alert's OK still works.
+TEST(AlertOnTop, AboveTheCurtainItsOKWorksAndNothingBeneathIt) {
+    Level level{"S . ."};
+    const auto pause = playtest::screen::find("powerup_pause");
+    ASSERT_EQ(pause.size(), 1U);
+    Fader::instance()->fadeIn(0, Fader::MODE_LOADING_LEVEL, false);
+    level.tap(pause[0].centre);
+    level.wait(1);
+    ASSERT_FALSE(level.shows("resume_game")) << "the pause button lies under the curtain";
+
+    // As when a payment report cannot be delivered on the way into a level.
+    framework::Core::getInstance()->executeCommand<PaymentServerErrorCommand>();
+    level.waitFor("the alert", alertIsOpen, 3);
+    level.waitFor("an OK to tap", okCanBeTapped, 3);
+    level.tap(playtest::screen::find("ok").at(0).centre);
+    level.wait(1);
+    EXPECT_FALSE(alertIsOpen());
+    EXPECT_TRUE(Fader::coversStage());
+    level.tap(pause[0].centre);
+    level.wait(1);
+    EXPECT_FALSE(level.shows("resume_game")) << "and the tap went no further";
 }
 
 struct Window {

@@ -17,7 +17,7 @@ using testing::EndsWith;
 using testing::IsEmpty;
 
 bool takesTouches() {
-    return display::Layer::current()->stage().touchable();
+    return !display::Layer::current()->covered();
 }
 
 TEST(Fader, BootEndsWithTheStatementAndEachModeLeavesNothingBehind) {
