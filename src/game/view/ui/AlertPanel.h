@@ -6,7 +6,8 @@
 namespace game {
 
 /// A message with an OK button, and perhaps one to cancel. It holds the level in play still until
-/// it has closed: the level it opens over, or the next one to start while it is up.
+/// it is answered: the level it opens over, or the next one to start while it is up. The level
+/// runs again, and takes touches, while the tablet slides away.
 class AlertPanel final : public BasePanel {
 public:
     /// The texts are shown as they stand. Without a `cancelButton` there is only OK.
@@ -21,6 +22,7 @@ public:
 
 private:
     void onInit() override;
+    void onLeave() override { _hold.reset(); }
     Ref<ui::Button> makeAnswer(std::string text, bool result);
     /// To the largest size below `tooLarge` that leaves the buttons on the tablet and clear of the
     /// message's last line.

@@ -42,6 +42,7 @@ void ModalPanel::dispose() {
 }
 
 display::DisplayObject* ModalPanel::hitTest(Point local) {
+    if (_leaving) return nullptr;
     DisplayObject* hit = Element::hitTest(local);
     return hit || !visible() ? hit : this;
 }
@@ -91,6 +92,7 @@ void ModalPanel::slideOut(Callback done) {
 void ModalPanel::fadeOutBackdrop(Callback done) {
     if (std::exchange(_leaving, true)) return;
     setTouchable(false);
+    onLeave();
     tween::to(*background(), 0.3)
         .set(display::ALPHA, 0)
         .ease(Ease::quartIn)
@@ -101,6 +103,7 @@ void ModalPanel::fadeOutBackdrop(Callback done) {
 void ModalPanel::leaveFor(const ModuleRequest& screen, Fader::Mode mode) {
     if (std::exchange(_leaving, true)) return;
     setTouchable(false);
+    onLeave();
     const auto changeScreen = [this, screen] {
         ostrelui3d::Ostrel2DUI::lockAtlas(true);
         dispose();

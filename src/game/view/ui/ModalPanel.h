@@ -14,6 +14,8 @@ class ModalPanel : public ostrelui3d::Element {
 public:
     /// Also leaves its parent, stops listening, and cancels the panel's tweens and delayed calls.
     void dispose() override;
+    /// The backdrop takes every touch, also while the panel waits for a dialog of its own, until
+    /// the panel begins to leave: from then on touches pass through to what lies beneath.
     DisplayObject* hitTest(Point local) override;
 
     /// Adds it to the UI layer, which owns it from then on.
@@ -40,6 +42,8 @@ protected:
     void leaveFor(const ModuleRequest& screen, Fader::Mode mode = Fader::MODE_LOADING_MAP);
     /// Either way out has begun. Only the first counts.
     bool isLeaving() const { return _leaving; }
+    /// Once, as the panel begins to leave by either way.
+    virtual void onLeave() {}
 
     Ref<ui::WrappedImage> _panel;
     /// Spreads its children evenly from top to bottom, and centres them.

@@ -14,6 +14,7 @@
 #include "support/Interface.h"
 #include "support/Level.h"
 #include "support/MapGame.h"
+#include "support/Stick.h"
 
 #include <gmock/gmock.h>
 
@@ -212,6 +213,26 @@ TEST(AlertHold, AtOKWhatElseHoldsTheLevelGoesOnHoldingIt) {
             other.letGo(on);
             on.level.wait(1);
             expectRunning(on);
+        });
+    }
+}
+
+/// The alert lets go once it is answered: a finger on the stick steers while its tablet slides
+/// away, and the closing tablet takes no touches.
+TEST(AlertHold, TheStickSteersFromTheOKOn) {
+    for (const double after : {0.0, 0.1, 0.3, 0.5, 0.8}) {
+        SCOPED_TRACE(fmt::format("{} s after OK", after));
+        eachOnItsOwn([&] {
+            FailingLevel on;
+            on.failSaves();
+            on.saveNow();
+            on.awaitAlert();
+            on.level.tap("ok");
+            on.level.wait(after);
+            const double from = on.level.player().component()->x();
+            support::Stick stick(on.level);
+            stick.hold(90, 0.4);
+            EXPECT_GT(on.level.player().component()->x() - from, 0.5);
         });
     }
 }

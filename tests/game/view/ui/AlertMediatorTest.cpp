@@ -4,9 +4,11 @@
 #include "game/model/Localize.h"
 #include "game/model/PlayerInfoProxy.h"
 #include "game/model/SaveCipher.h"
+#include "game/view/ui/AlertPanel.h"
 #include "game/view/ui/Fader.h"
 #include "game/view/ui/InfoPanel.h"
 #include "platform/runtime/Files.h"
+#include "support/Interface.h"
 #include "support/Level.h"
 
 #include <gtest/gtest.h>
@@ -58,9 +60,14 @@ public:
 };
 
 /// Counts the frames on which an alert showed under the curtain.
+/// Counts the frames in which the alert stands unanswered while the curtain is on the stage. One
+/// that was answered takes no touches as it slides away, over a curtain that a tap beneath it may
+/// have dropped.
 void watchCurtain(playtest::Game& game, const std::string& alert, int& hidden) {
     game.onStep.add([&game, alert, &hidden] {
-        if (Fader::isOnStage() && game.shows(alert)) ++hidden;
+        if (!Fader::isOnStage() || !game.shows(alert)) return;
+        const auto alerts = support::shown<AlertPanel>(*Globals::scene2D());
+        if (std::ranges::any_of(alerts, &AlertPanel::touchable)) ++hidden;
     });
 }
 
