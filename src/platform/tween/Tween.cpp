@@ -78,7 +78,8 @@ public:
     Ref<Timeline> gather(const Picks& spared) {
         const auto timeline = make<Timeline>();
         for (const Ref<Tween>& tween : _tweens) {
-            if (!picks(*tween, spared)) tween->_timeline = timeline;
+            const bool held = tween->_timeline && tween->_timeline->paused();
+            if (!held && !picks(*tween, spared)) tween->_timeline = timeline;
         }
         return timeline;
     }

@@ -198,8 +198,9 @@ bool isTweening(const Object* target);
 
 /// Asked of a tween's target, or of a delayed call's owner.
 using Picks = std::function<bool(const Object&)>;
-/// Moves every tween and delayed call that exists now into one new timeline, but for those that
-/// `spared` picks.
+/// Moves every tween and delayed call that runs now into one new timeline, but for those that
+/// `spared` picks. Those that a paused timeline holds already stay where they are, so that a second
+/// gather takes only what the first left running.
 Ref<Timeline> gatherAll(const Picks& spared = {});
 /// Takes the tweens and delayed calls that `picks` picks out of the timelines they were gathered
 /// into, so that they run again.

@@ -117,6 +117,22 @@ TEST_F(Tweens, AGatherSparesWhatItIsToldToAndLetsGoOfWhatIsTakenOut) {
     EXPECT_EQ(thing->x, 1) << "taken out of the paused timeline, it runs";
 }
 
+TEST_F(Tweens, ASecondGatherTakesOnlyWhatThePausedFirstLeftRunning) {
+    const auto later = make<Thing>();
+    tween::to(*thing, 1).set(X, 1);
+    const auto first = tween::gatherAll();
+    first->pause();
+    tween::to(*later, 1).set(X, 1);
+    const auto second = tween::gatherAll();
+    second->pause();
+    tween::tick(0.5);
+    EXPECT_EQ(later->x, 0);
+    second->resume();
+    tween::tick(0.5);
+    EXPECT_EQ(thing->x, 0) << "still held by the first";
+    EXPECT_GT(later->x, 0);
+}
+
 TEST_F(Tweens, KeepATargetThatDropsItselfAliveAndOutliveAnError) {
     runtime::Runtime runtime{runtime::Options::forTests()};
     const Weak<Thing> seen = thing;

@@ -302,14 +302,21 @@ void GameModule::syncHolds() {
     };
     const bool everything = reaching(Reach::Everything);
     const bool held = everything || (_phase == Phase::Playing && reaching(Reach::Play));
-    if (held && !_frozen) return freeze(everything);
-    if (!held && _frozen) return thaw();
+    if (!held) {
+        if (_frozen) thaw();
+        return;
+    }
+    if (!_frozen) return freeze(everything);
+    if (everything) return stillAll();
     // The background has let go of a level that is still held: the curtain and alerts go on.
-    if (held && !everything) tween::ungather(standsAbovePlay);
+    _everythingStill = false;
+    if (const auto widened = std::exchange(_widenedTimeline, nullptr)) widened->resume();
+    tween::ungather(standsAbovePlay);
 }
 
 void GameModule::freeze(bool everything) {
     _frozen = true;
+    _everythingStill = everything;
     // A hold may let go as the game ends, after the canvas and the run list.
     if (CanvasMediator* canvas = CanvasMediator::instance()) canvas->pause();
     if (framework::Thread* thread = Globals::thread()) thread->pause();
@@ -319,12 +326,21 @@ void GameModule::freeze(bool everything) {
     syncCountdownPause();
 }
 
+void GameModule::stillAll() {
+    if (std::exchange(_everythingStill, true)) return;
+    // Only what moves over the held level: the rest stays in the first timeline.
+    _widenedTimeline = tween::gatherAll();
+    _widenedTimeline->pause();
+}
+
 void GameModule::thaw() {
-    _frozen = false;
+    _frozen = _everythingStill = false;
     if (CanvasMediator* canvas = CanvasMediator::instance()) canvas->resume();
     if (framework::Thread* thread = Globals::thread()) thread->start();
     Globals::setIsPaused(false);
-    if (const auto timeline = std::exchange(_pausedTimeline, nullptr)) timeline->resume();
+    for (Ref<tween::Timeline>* held : {&_widenedTimeline, &_pausedTimeline}) {
+        if (const auto timeline = std::exchange(*held, nullptr)) timeline->resume();
+    }
     syncCountdownPause();
 }
 

@@ -134,6 +134,8 @@ private:
     /// Freezes or thaws the game as its holds and the phase of play ask.
     void syncHolds();
     void freeze(bool everything);
+    /// Widens a hold of play to everything, the curtain and the alerts too.
+    void stillAll();
     void thaw();
 
     void createLevel();
@@ -190,9 +192,12 @@ private:
     bool _hourglassRunning = false;
     int _startPlayTime = 0;
     Ref<tween::Timeline> _pausedTimeline;
+    /// What moved over the held level when the background came, until it lets go.
+    Ref<tween::Timeline> _widenedTimeline;
     std::vector<Holding> _holds;
     int _lastHoldId = 0;
     bool _frozen = false;
+    bool _everythingStill = false;
 
     int _fogColorR = 0;
     int _fogColorG = 0;

@@ -9,7 +9,9 @@
 #include "game/model/PlayerInfoProxy.h"
 #include "game/modules/game/ui/death/Death1Panel.h"
 #include "game/modules/game/ui/hud/HUDMediator.h"
+#include "game/view/ui/AlertPanel.h"
 #include "game/view/ui/Fader.h"
+#include "platform/display/Image.h"
 #include "platform/runtime/Files.h"
 #include "support/Interface.h"
 #include "support/Level.h"
@@ -68,6 +70,22 @@ private:
 public:
     Level level;  // after the folder that it plays in
 };
+
+/// The alert's panel has come, its tablet perhaps still sliding in.
+bool alertOpens() {
+    return !support::shown<AlertPanel>(*Globals::scene2D()).empty();
+}
+
+/// Where the alert's tablet stands, on the screen or beside it.
+double tabletX() {
+    const auto alerts = support::shown<AlertPanel>(*Globals::scene2D());
+    if (alerts.empty()) return -1;
+    for (const display::Image* image : support::shown<display::Image>(*alerts[0])) {
+        if (image->texture() && image->texture()->name() == "alert_panel")
+            return image->bounds(nullptr).x;
+    }
+    return -1;
+}
 
 /// Longer than the whole level: had the clock run, the sand would be out and a life lost.
 void expectStandingStill(FailingLevel& on) {
@@ -235,6 +253,29 @@ TEST(AlertHold, TheStickSteersFromTheOKOn) {
             EXPECT_GT(on.level.player().component()->x() - from, 0.5);
         });
     }
+}
+
+/// What holds everything holds the curtain and the alerts too, also when an alert holds the level
+/// already; once back, they go on.
+TEST(AlertHold, TheBackgroundStopsTheCurtainAndTheAlertOverAHeldLevel) {
+    FailingLevel on;
+    on.failSaves();
+    on.saveNow();
+    on.level.waitFor("the alert", alertOpens, 2);
+    on.level.wait(0.4);  // its tablet slides in from 0.3 s on
+    Fader::instance()->fadeIn(0.5, Fader::MODE_LOADING_LEVEL, false);
+    on.level.step();
+    const auto seen = [] { return std::pair{Fader::instance()->y(), tabletX()}; };
+    const auto asItLeft = seen();
+    ASSERT_LT(asItLeft.first, 0) << "the curtain is still dropping";
+    on.level.runtime().setActive(false);
+    on.level.wait(2);
+    EXPECT_EQ(seen(), asItLeft) << "in the background";
+    on.level.runtime().setActive(true);
+    on.level.wait(1.5);
+    EXPECT_EQ(Fader::instance()->y(), 0) << "back, the curtain has come down";
+    EXPECT_LT(tabletX(), asItLeft.second) << "and the tablet has slid on";
+    EXPECT_TRUE(Globals::isPaused()) << "while the alert holds the level";
 }
 
 /// The level runs while the curtain lifts. An alert that comes then holds it at once, and lets the

@@ -273,6 +273,7 @@ TEST(PausePanel, TheLevelNeverRunsInTheBackground) {
     level.wait(3);
     EXPECT_TRUE(Globals::isPaused());
     level.runtime().setActive(true);
+    level.wait(0.7);  // the panel slides away from where the background stopped it
     EXPECT_FALSE(Globals::isPaused());
     level.tap("powerup_pause");
     EXPECT_THAT(shown<PausePanel>(), Not(IsEmpty()));
