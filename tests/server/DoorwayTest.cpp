@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -37,11 +38,23 @@ int portOf(int socket) {
     return ntohs(address.sin_port);
 }
 
+/// A client's socket, numbered above those that the doorway is given in this test. They share one
+/// program's numbers, and a client that took the number of a connection that was dropped without a
+/// word would meet that connection's deadline, which only a connection with that number coming to
+/// the doorway clears.
+int clientSocket() {
+    const int made = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int moved = fcntl(made, F_DUPFD_CLOEXEC, 512);
+    if (moved < 0) return made;
+    close(made);
+    return moved;
+}
+
 /// Sends `first`, and after `pause` the rest of the request, from `from`; gives all that comes
 /// back until the other end closes.
 std::string ask(const char* from, int port, std::string_view first, std::string_view rest = {},
                 std::chrono::milliseconds pause = {}) {
-    const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int peer = clientSocket();
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from, &address.sin_addr);
     bind(peer, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -92,12 +105,12 @@ TEST(DoorwayTest, CountsOutAConnectionThatWasDroppedWithoutAWord) {
         EXPECT_EQ(ask("127.0.0.7", port, REQUEST), "") << "dropped " << i;
     std::this_thread::sleep_for(700ms);
     isDropping = false;
-    EXPECT_EQ(ask("127.0.0.7", port, REQUEST), SERVED) << "its address is still counted";
-    // Its number comes again, and must not bring the deadline of the first to have it, which falls
+    // Its number comes again, and must not bring the deadline of the last to have it, which falls
     // before this request is whole.
     const std::string_view head = REQUEST.substr(0, REQUEST.size() - 3);
     EXPECT_EQ(ask("127.0.0.8", port, head, REQUEST.substr(head.size()), 500ms), SERVED)
         << "cut at another's deadline";
+    EXPECT_EQ(ask("127.0.0.7", port, REQUEST), SERVED) << "its address is still counted";
 }
 
 }  // namespace
