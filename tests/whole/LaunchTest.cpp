@@ -1,12 +1,17 @@
-// The commands that start the game, run as a player runs them: the launcher and the installed
-// command. The test sees only what an outsider can: what the programs print, the files they leave,
-// what the server answered, and which of them are left.
+// The commands that start the game, run as a player runs them: the launcher, the installed
+// command, and each command of the README. The test sees only what an outsider can: what the
+// programs print, the files they leave, what the server recorded, and which of them are left.
+#include "platform/runtime/Files.h"
+#include "server/Crypto.h"
+#include "server/Records.h"
 #include "server/Server.h"
 #include "whole/Process.h"
 #include "whole/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
 
 #include <fstream>
 #include <regex>
@@ -21,6 +26,7 @@ using testing::IsEmpty;
 
 const fs::path SOURCE = TOMBSTEP_SOURCE_DIR;
 const fs::path BUILD = fs::canonical("/proc/self/exe").parent_path();
+const fs::path RELEASE = SOURCE / "build/release";
 
 /// Stands in for the game: asks the server that it is given for the time, and writes down what it
 /// was given and heard, and its arguments, as JSON into $HEARD.
@@ -52,6 +58,30 @@ void expectNothingLeft(const Process& program) {
     for (int tries = 0; tries < 250 && !program.groupLeft().empty(); ++tries)
         std::this_thread::sleep_for(20ms);
     EXPECT_THAT(program.groupLeft(), IsEmpty()) << "left behind";
+}
+
+/// Stopped with SIGTERM as a desktop stops it, it ends within a while, and leaves nothing behind.
+void expectToStopWhole(Process& program) {
+    kill(program.id(), SIGTERM);
+    EXPECT_TRUE(program.waitFor(60s)) << "it did not end on SIGTERM";
+    expectNothingLeft(program);
+}
+
+/// The game's device id, once the server in `serverData` has recorded its login. The server's
+/// records are read only once it has said, into `serverSaid`, that it listens: before that it may
+/// be making its tables.
+std::optional<std::string> awaitLogin(Process& program, const fs::path& gameData,
+                                      const fs::path& serverData, const fs::path& serverSaid) {
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (program.isRunning() && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(100ms);
+        const auto id = runtime::readFile(gameData / "device-id");
+        if (!id || textOf(serverSaid).find("listening on ") == std::string::npos) continue;
+        const std::string device = toText(*id);
+        const fs::path database = serverData / server::Server::DATABASE_FILE;
+        if (server::Records{database}.playerByDevice(server::sha256(device))) return device;
+    }
+    return std::nullopt;
 }
 
 // ---- The launcher, with a stand-in game ----
@@ -142,6 +172,103 @@ TEST_F(Launcher, PlaysOnWithoutHighscoresWhenTheServerDoesNotStart) {
         EXPECT_FALSE(heard.contains("answer"));
         EXPECT_THAT(textOf(complaints),
                     HasSubstr("The local server did not start; playing without highscores."));
+    }
+}
+
+// ---- The README's commands, with the real game of the release tree ----
+
+/// A port that nothing listens on just now, as a player would choose one.
+int freePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(probe, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+enum class Way { Play, AnotherServer, Installed };
+
+struct Command {
+    std::string readme;  // as the README gives it
+    Way way;
+    std::vector<std::string> arguments;
+};
+
+// The release tree is built by ./check before the tests, so `./play` only checks that it is.
+// One test runs them all, one after another, as the build tree takes one build at a time.
+TEST(Readme, EachCommandStartsAGameThatReachesItsServer) {
+    ASSERT_TRUE(fs::exists(RELEASE / "build.ninja"))
+        << "This runs the release tree, which ./check builds before the tests: "
+           "cmake --preset release && cmake --build --preset release --target programs";
+    const std::vector<Command> commands{
+        {"./play", Way::Play, {}},
+        {"./play --size 1920x1080", Way::Play, {"--size", "1920x1080"}},
+        {"./play --fullscreen", Way::Play, {"--fullscreen"}},
+        {"TOMBSTEP_SERVER=http://127.0.0.1:N ./play", Way::AnotherServer, {}},
+        {"cmake --install build/release --prefix DIR, moved, and its tombstep", Way::Installed, {}},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.readme);
+        const TemporaryFolder folder;
+        const fs::path said = folder.path / "said";
+        const fs::path complaints = folder.path / "complaints";
+        const fs::path gameData = folder.path / "data/tombstep";
+        fs::path serverData = gameData;
+        fs::path serverSaid = said;
+        std::vector<std::string> line{"env",
+                                      "-u",
+                                      "TOMBSTEP_SERVER",
+                                      "XDG_DATA_HOME=" + (folder.path / "data").string(),
+                                      "SDL_VIDEODRIVER=offscreen",
+                                      "SDL_AUDIODRIVER=dummy"};
+        std::optional<Process> another;
+        if (command.way == Way::AnotherServer) {
+            // build/release/tombstep-server --host 0.0.0.0 --port N
+            const std::string port = std::to_string(freePort());
+            another.emplace(
+                std::vector<std::string>{
+                    "env", "XDG_DATA_HOME=" + (folder.path / "server").string(),
+                    RELEASE / "tombstep-server", "--host", "0.0.0.0", "--port", port},
+                folder.path / "another");
+            const std::string listening = "listening on " + port + "\n";
+            for (int tries = 0; tries < 500 && textOf(folder.path / "another").find(listening) ==
+                                                   std::string::npos;
+                 ++tries)
+                std::this_thread::sleep_for(20ms);
+            ASSERT_THAT(textOf(folder.path / "another"), HasSubstr("listening on " + port));
+            serverData = folder.path / "server/tombstep";
+            serverSaid = folder.path / "another";
+            line.push_back("TOMBSTEP_SERVER=http://127.0.0.1:" + port);
+        }
+        if (command.way == Way::Installed) {
+            ASSERT_EQ(Process({"cmake", "--install", RELEASE, "--prefix", folder.path / "prefix"},
+                              {.output = said, .errors = complaints})
+                          .wait(),
+                      0)
+                << textOf(complaints);
+            fs::rename(folder.path / "prefix", folder.path / "moved");
+            line.push_back(folder.path / "moved/bin/tombstep");
+        } else {
+            line.push_back(SOURCE / "play");
+        }
+        line.insert(line.end(), command.arguments.begin(), command.arguments.end());
+
+        Process game{line, {.output = said, .errors = complaints, .ownGroup = true}};
+        EXPECT_TRUE(awaitLogin(game, gameData, serverData, serverSaid))
+            << "no login recorded\n"
+            << textOf(said) << textOf(complaints);
+        expectToStopWhole(game);
+        if (command.way == Way::Play) {
+            EXPECT_THAT(textOf(said), HasSubstr("ninja: no work to do."))
+                << "./play built the release tree anew";
+        }
+        if (another) {
+            EXPECT_FALSE(fs::exists(gameData / server::Server::DATABASE_FILE))
+                << "a local server was started beside the other one";
+            EXPECT_EQ(another->close(), 0);
+        }
     }
 }
 
