@@ -6,6 +6,7 @@ install(TARGETS tombstep tombstep-server DESTINATION ${home})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/app DESTINATION ${home})
 install(PROGRAMS packaging/tombstep DESTINATION bin)
 install(PROGRAMS scripts/launch DESTINATION ${home})
+install(FILES scripts/local-server DESTINATION ${home})
 
 install(FILES packaging/tombstep.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/app/pictures/window_icon.png
