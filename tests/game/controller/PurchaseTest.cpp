@@ -130,6 +130,20 @@ TEST_F(PurchaseTest, EachPurchaseOnADesktopIsItsOwn) {
     EXPECT_NE(purchases[0].transactionId, purchases[1].transactionId);
 }
 
+TEST_F(PurchaseTest, TwoGamesThatDrewAlikeSendTwoReceipts) {
+    // Two new players on one seed. The server keeps one order for each receipt.
+    for (int game = 0; game < 2; ++game) {
+        quit();
+        std::filesystem::remove_all(options.dataDir);
+        std::filesystem::create_directories(options.dataDir);
+        options.seed = 1;
+        start();
+        buy();
+        EXPECT_TRUE(ended("success"));
+    }
+    EXPECT_EQ(recordedPayments(), 2U);
+}
+
 TEST_F(PurchaseTest, OnIOSTheGoldWaitsForTheGameToComeBack) {
     options.facts->os = "iPhone OS 9 iPad2,5";
     start();
