@@ -439,13 +439,14 @@ TEST_F(KilledGame, OnADiskThatFailsAnyWriteCreditsEachPurchaseOnceOrNotAtAll) {
 
 TEST_F(KilledGame, OnADiskThatFailsAWriteOfTheGoldSaleThenKilledCreditsItOnceOrNotAtAll) {
     reachServer();
-    // The gold sale's writes: its two rooms, the store's queue, the report, the progression, and
-    // after the server's answer the progression again or the report list, and the store's queue.
+    // The gold sale's writes: its two rooms, the store's room and its queue, the report, the
+    // progression, and after the server's answer the progression again or the report list, and
+    // the store's queue.
     const int beforeTheGold = writesBefore(GOLD_SALE);
-    for (const auto& [from, count] : {std::pair{beforeTheGold + 4, 1},
-                                      {beforeTheGold + 5, 1},
-                                      {beforeTheGold + 4, 3},
-                                      {beforeTheGold + 5, TO_THE_END}}) {
+    for (const auto& [from, count] : {std::pair{beforeTheGold + 5, 1},
+                                      {beforeTheGold + 6, 1},
+                                      {beforeTheGold + 5, 3},
+                                      {beforeTheGold + 6, TO_THE_END}}) {
         SCOPED_TRACE(fmt::format("writes {} to {} fail", from, from + count - 1));
         fillTheDisk(from, count);
         killAtEachStepAndStartAgain(GOLD_SALE);
@@ -476,7 +477,7 @@ TEST_F(KilledGame, KilledWhileCreditingAPendingReportCreditsItOnce) {
         mendTheDisk();
         serverAnswers(state != Uncredited::Unsent);
         if (state == Uncredited::Answered) {
-            fillTheDisk(beforeTheGold + 5, TO_THE_END);
+            fillTheDisk(beforeTheGold + 6, TO_THE_END);
             play(SCRIPT);
             mendTheDisk();
         } else {
@@ -560,18 +561,22 @@ TEST_F(KilledGame, CreditsASaleThatTheStoreMadeOnceAfterAnyFailedWriteOrKill) {
             mendTheDisk();
             const std::vector<std::string> heard = play(GOLD_SALE_SCRIPT, from);
             where = fmt::format("killed at {}, step {}", heard.back(), from);
-            // The store's queue holds it; before there was one, the report's room was filled
-            // only once the store had answered.
-            made = std::ranges::count(heard, "=" + STORE) > 0 ||
+            // The kill lands a little after the step that it heard, so what the store's queue
+            // holds tells. Before there was one, the report's room was filled only once the store
+            // had answered.
+            made = !read(data()).sales.empty() ||
                    std::ranges::count(heard, "(" + REPORTS + ".room") > 1;
         } else {
             fillTheDisk(from, TO_THE_END, error);
             play(GOLD_SALE_SCRIPT);
             const std::string out = output();
             const std::string first = fmt::format(R"({{"write": {}, "file": ")", from);
-            const std::size_t at = out.find(first) + first.size();
-            where = fmt::format("{} from write {} ({})", error, from,
-                                out.substr(at, out.find('"', at) - at));
+            const std::size_t found = out.find(first);
+            const std::size_t at = found + first.size();
+            where =
+                fmt::format("{} from write {} ({})", error, from,
+                            found == std::string::npos ? "no such write"
+                                                       : out.substr(at, out.find('"', at) - at));
             made = out.find(fmt::format(R"("file": "{}", "refused": false)", STORE)) !=
                        std::string::npos ||
                    out.find("purchase:success") != std::string::npos;

@@ -102,11 +102,18 @@ void Store::readQueue() {
     }
 }
 
-bool Store::writeQueue() const {
+std::string Store::queueText(const Purchase* adding) const {
     nlohmann::json queue = nlohmann::json::array();
     for (const auto& [product, purchase] : _owned)
         queue.push_back(toJson(purchase));
-    return runtime::writeFile(queueFile(), toBytes(queue.dump()));
+    if (adding) queue.push_back(toJson(*adding));
+    return queue.dump();
+}
+
+bool Store::writeQueue(bool intoRoom) const {
+    if (runtime::writeFile(queueFile(), toBytes(queueText()), intoRoom)) return true;
+    if (intoRoom) runtime::releaseRoom(queueFile());
+    return false;
 }
 
 void Store::loadProducts(const std::vector<std::string>& ids) {
@@ -126,17 +133,25 @@ void Store::loadProducts(const std::vector<std::string>& ids) {
 }
 
 void Store::purchase(const std::string& productId) {
-    const auto answer = [this, productId] {
+    Purchase sale = receiptFor(productId);
+    // The queue takes its room for the sale at once, as the game's saves do, so that nothing
+    // written while the dialog is up can take it.
+    const bool room = _ready && !_owned.contains(productId) &&
+                      runtime::reserveRoom(queueFile(), queueText(&sale).size());
+    const auto answer = [this, productId, sale, room] {
         const Outcome outcome = _ready ? behaviour.purchase : Outcome::Fail;
-        if (outcome == Outcome::Fail) return onPurchaseFailed.trigger({"6"});
-        if (outcome == Outcome::Cancel) return onPurchaseCanceled.trigger(std::nullopt);
-
-        const auto [owned, isNew] = _owned.try_emplace(productId, receiptFor(productId));
+        const auto [owned, isNew] = outcome == Outcome::Fail || outcome == Outcome::Cancel
+                                        ? std::pair{_owned.end(), false}
+                                        : _owned.try_emplace(productId, sale);
         // No sale is made that the queue would not keep.
-        if (isNew && !writeQueue()) {
+        if (isNew && !(room && writeQueue(true))) {
+            if (!room) complain("The sandbox store has no room on the disk for its queue.\n");
             _owned.erase(owned);
             return onPurchaseFailed.trigger({"6"});
         }
+        if (room && !isNew) runtime::releaseRoom(queueFile());
+        if (outcome == Outcome::Fail) return onPurchaseFailed.trigger({"6"});
+        if (outcome == Outcome::Cancel) return onPurchaseCanceled.trigger(std::nullopt);
         if (!isNew || outcome == Outcome::AlreadyOwned)
             return onPurchaseFailed.trigger({"7", owned->second});
         onPurchased.trigger(Purchase{owned->second});

@@ -38,7 +38,8 @@ struct PurchaseFailure {
 /// it (Apple's kind) or consumes it (Google's kind), and hands the sales of its queue to the game
 /// again, as `onPurchased`, each time that the game sets it up; a sale stays there across a kill
 /// or a restart. The queue is a file of its own in the data directory (`QUEUE_FILE`), written as
-/// the saves are. A sale that cannot be written there is not made.
+/// the saves are; a purchase takes room on the disk for its sale in the queue when it is asked for.
+/// A sale that cannot be written there is not made.
 class Store final : public virtual Object {
 public:
     enum class Type { AppleInAppPurchase, GooglePlayBilling };
@@ -83,8 +84,11 @@ public:
 private:
     /// Reads the queue that earlier runs left.
     void readQueue();
-    /// Says whether the file now holds the queue as it is in memory.
-    bool writeQueue() const;
+    /// The queue as JSON, with one more sale when given.
+    std::string queueText(const Purchase* adding = nullptr) const;
+    /// Says whether the file now holds the queue as it is in memory. With `intoRoom`, written into
+    /// the room that a purchase took for it, which goes back to the disk if that fails.
+    bool writeQueue(bool intoRoom = false) const;
 
     Type _type = Type::GooglePlayBilling;
     bool _ready = false;
