@@ -3,8 +3,10 @@
 #include "server/Probes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sys/epoll.h>
 #include <unistd.h>
 
 namespace server {
@@ -20,6 +23,8 @@ namespace {
 /// What a refused guest may still send before it is cut off: the rest of a request that it had
 /// under way, so that the refusal reaches it instead of a reset.
 constexpr std::size_t MOST_AFTER_REFUSAL = 64 * 1024;
+/// Guests looked at in one go; any others are seen at the next.
+constexpr int MOST_SEEN_AT_ONCE = 256;
 /// Connections in a row that may fail to be taken in, each for a fault of its own, before the
 /// fault is taken for the server's own.
 constexpr int MOST_RETRIES = 64;
@@ -46,16 +51,19 @@ bool isFaultOfThatConnection(int error) {
 }  // namespace
 
 Doorway::Doorway(int listener, const Limits& limits, ConnectionDeadlines& deadlines, Admit admit,
-                 std::string refusal)
+                 std::string refusal, Serving serving)
     : _limits(limits),
       _deadlines(deadlines),
       _admit(std::move(admit)),
+      _serving(std::move(serving)),
       _refusal(std::move(refusal)),
       _listener(listener),
       _start(limits.largestHead + limits.largestBody + 1) {
-    if (pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+    _room = epoll_create1(EPOLL_CLOEXEC);
+    if (_room < 0 || pipe2(_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         ::close(_listener);
-        throw std::runtime_error("cannot make a pipe");
+        if (_room >= 0) ::close(_room);
+        throw std::runtime_error("cannot make the doorway's pipe or its room");
     }
     _thread = std::thread{[this] { run(); }};
 }
@@ -65,6 +73,7 @@ Doorway::~Doorway() {
     for (Guest& guest : _guests)
         close(guest);
     ::close(_listener);
+    ::close(_room);
     ::close(_wake[0]);
     ::close(_wake[1]);
 }
@@ -84,9 +93,10 @@ void Doorway::wake() {
 
 void Doorway::run() {
     using namespace std::chrono_literals;
-    std::vector<pollfd> polled;
+    std::vector<epoll_event> seen(MOST_SEEN_AT_ONCE);
     while (!_isStopping) {
         admitWaiting();
+        serve();
         const auto now = Clock::now();
         // Told before the seats are counted, so that a leaving after the count wakes the loop.
         _waitsForALeaving = true;
@@ -99,19 +109,20 @@ void Doorway::run() {
         const bool isServing = watchReplies(now, isWanted);
         const bool isOpen = !isFull || oldestIdle(now) != _guests.end();
 
-        polled.clear();
-        polled.push_back({.fd = _wake[0], .events = POLLIN});
-        polled.push_back({.fd = isOpen ? _listener : -1, .events = POLLIN});
-        for (const Guest& guest : _guests) {
-            // A whole request is not read again: only its closing matters.
-            const short events = guest.isWhole ? 0 : POLLIN | POLLRDHUP;
-            polled.push_back({.fd = guest.socket, .events = events});
-        }
+        // The guests wait in an epoll set of their own, so that a room full of silent ones costs
+        // nothing until one of them moves.
+        std::array<pollfd, 4> polled{{{.fd = _wake[0], .events = POLLIN},
+                                      {.fd = isOpen ? _listener : -1, .events = POLLIN},
+                                      {.fd = _serving.ready, .events = POLLIN},
+                                      {.fd = _room, .events = POLLIN}}};
         int timeout = -1;
         if (isFull || isQueued || isServing) {
             // Those behind the door are seen only by looking, and replies are watched for progress.
             timeout = static_cast<int>(
                 std::chrono::ceil<std::chrono::milliseconds>(_limits.grace / 10).count());
+        }
+        if (const int due = _serving.due(); due >= 0) {
+            timeout = timeout < 0 ? due : std::min(timeout, due);
         }
         if (const auto paused = pauseLeft(now); paused > 0) {
             timeout = timeout < 0 ? paused : std::min(timeout, paused);
@@ -128,9 +139,18 @@ void Doorway::run() {
                 continue;
         }
 
-        for (std::size_t i = 0; i < _guests.size(); ++i) {
-            const short events = polled[i + 2].revents;
-            if (events != 0 && !look(_guests[i], events)) _guests[i].socket = -1;
+        const int moved =
+            polled[3].revents != 0 ? epoll_wait(_room, seen.data(), MOST_SEEN_AT_ONCE, 0) : 0;
+        for (int i = 0; i < moved; ++i) {
+            const auto guest = std::ranges::find(_guests, seen[i].data.fd, &Guest::socket);
+            // Epoll's events have the values of poll's.
+            const auto events = static_cast<short>(seen[i].events);
+            if (guest == _guests.end()) continue;
+            if (look(*guest, events)) {
+                watch(*guest);
+            } else {
+                guest->socket = -1;
+            }
         }
         std::erase_if(_guests, [](const Guest& guest) { return guest.socket < 0; });
         if (polled[1].revents != 0) takeIn();
@@ -189,6 +209,8 @@ void Doorway::takeIn() {
         } else if (hasWaitedOut(_guests.back())) {
             close(_guests.back());
             _guests.pop_back();
+        } else {
+            watch(_guests.back());
         }
     }
 }
@@ -276,6 +298,15 @@ void Doorway::admitWaiting() {
     std::erase_if(_guests, [](const Guest& guest) { return guest.socket < 0; });
 }
 
+void Doorway::watch(Guest& guest) {
+    // A whole request is not read again: only its closing matters.
+    const std::uint32_t events = guest.isWhole ? EPOLLRDHUP : EPOLLIN | EPOLLRDHUP;
+    if (events == guest.watchedFor) return;
+    epoll_event watched{.events = events, .data = {.fd = guest.socket}};
+    const int how = guest.watchedFor == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+    if (epoll_ctl(_room, how, guest.socket, &watched) == 0) guest.watchedFor = events;
+}
+
 bool Doorway::admit(Guest& guest) {
     if (_isStopping) return false;
     std::string from = addressKey(guest.from);
@@ -286,6 +317,9 @@ bool Doorway::admit(Guest& guest) {
         _served.emplace(guest.socket,
                         Served{.from = std::move(from), .lastProgress = Clock::now()});
     }
+    // Its socket stays open, and the room must not hear of it again.
+    if (guest.watchedFor != 0) epoll_ctl(_room, EPOLL_CTL_DEL, guest.socket, nullptr);
+    guest.watchedFor = 0;
     if (!_admit(guest.socket, guest.from, guest.fromSize)) {
         // It is closed already; its number may be another's by now.
         _deadlines.forget(guest.socket);
@@ -294,11 +328,19 @@ bool Doorway::admit(Guest& guest) {
     return true;
 }
 
+void Doorway::serve() {
+    const auto start = Clock::now();
+    _serving.run();
+    // A request that waited on the database, say: meanwhile nobody watched.
+    if (Clock::now() - start >= _limits.grace / 10) _wasServingLong = true;
+}
+
 bool Doorway::watchReplies(Clock::time_point now, bool mayCut) {
     const std::scoped_lock lock{_mutex};
     if (_served.empty()) return false;
     if (now - _lastWatch < _limits.grace / 10) return true;
     _lastWatch = now;
+    const bool wasServingLong = std::exchange(_wasServingLong, false);
     std::vector<int> dropped;
     for (auto& [socket, served] : _served) {
         if (served.isCut) continue;
@@ -309,7 +351,8 @@ bool Doorway::watchReplies(Clock::time_point now, bool mayCut) {
             if (errno == EBADF || errno == ENOTSOCK) dropped.push_back(socket);
             continue;
         }
-        if (progress->acknowledged != served.acknowledged || progress->unsent == 0) {
+        if (progress->acknowledged != served.acknowledged || progress->unsent == 0 ||
+            wasServingLong) {
             served.acknowledged = progress->acknowledged;
             served.lastProgress = now;
         } else if (mayCut && served.lastProgress + _limits.grace <= now) {

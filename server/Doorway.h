@@ -20,7 +20,9 @@ namespace server {
 /// Takes connections in, on a thread of its own, and hands each on only once its whole request has
 /// come, so that what serves them never waits on a client, and never meets a head that it would
 /// answer in its own way. Until then a connection only waits in a room of its own, where it is
-/// read but not taken from its socket.
+/// read but not taken from its socket. What serves them runs on the same thread, whenever the
+/// doorway has handed someone on or its sockets are ready, so that a request that comes whole wakes
+/// one thread, not two.
 ///
 /// A connection holds its seat from the door until it closes, also while it is served, so the
 /// seats never need more sockets than the server may open. Those served are never more than the
@@ -73,10 +75,22 @@ public:
     /// False when it could not, and has closed the socket.
     using Admit = std::function<bool(int socket, const sockaddr_storage& from, socklen_t size)>;
 
+    /// What serves the admitted connections, driven by the doorway's thread.
+    struct Serving {
+        /// Readable when any of its connections can move; -1 for none.
+        int ready = -1;
+        /// Moves every connection that can, without waiting.
+        std::function<void()> run = [] {};
+        /// Milliseconds until it must run again although nothing is ready; -1 for never.
+        std::function<int()> due = [] { return -1; };
+    };
+
     /// From now on, `listener` is this doorway's, and each connection that it takes in is given to
-    /// `deadlines` until it closes it or admits it. `refusal` is the body of a refusal.
+    /// `deadlines` until it closes it or admits it. `refusal` is the body of a refusal. Those
+    /// admitted are served by `serving`, on the doorway's thread, unless `admit` serves them
+    /// elsewhere.
     Doorway(int listener, const Limits& limits, ConnectionDeadlines& deadlines, Admit admit,
-            std::string refusal);
+            std::string refusal, Serving serving);
     Doorway(const Doorway&) = delete;
     Doorway& operator=(const Doorway&) = delete;
     ~Doorway();
@@ -102,8 +116,9 @@ private:
         bool isLeaving = false;  ///< refused: read until it closes, so that the refusal arrives
         bool isWhole = false;    ///< waits for its turn to be served
         std::size_t drained = 0;
-        bool isInvited = false;   ///< told to go on and send its body
-        std::size_t wakesAt = 1;  ///< the bytes waiting in its socket that wake the doorway
+        bool isInvited = false;        ///< told to go on and send its body
+        std::size_t wakesAt = 1;       ///< the bytes waiting in its socket that wake the doorway
+        std::uint32_t watchedFor = 0;  ///< its events in the room's epoll set; 0 while not in it
     };
     /// One handed on. Its socket stays open until `left`, which waits for the lock.
     struct Served {
@@ -141,10 +156,14 @@ private:
     void admitWaiting();
     /// False when the guest is still waiting for room to be served.
     bool admit(Guest& guest);
+    /// Has the room's epoll set tell of what matters of a guest that stays.
+    void watch(Guest& guest);
     /// Watches every reply being served for progress, a tenth of the grace apart, so that each
     /// one's grace counts from its own last progress, whenever it was; and when `mayCut`, cuts
     /// those that have made none for the grace. Whether any is being served.
     bool watchReplies(Clock::time_point now, bool mayCut);
+    /// Lets what serves move every connection that can.
+    void serve();
     /// Counts out one handed on that was closed without a word of its leaving. Under the lock.
     void release(std::unordered_map<int, Served>::iterator served);
     /// `socket` has just been given out again, so whoever held that number before has closed it.
@@ -159,14 +178,19 @@ private:
     const Limits _limits;
     ConnectionDeadlines& _deadlines;
     const Admit _admit;
+    const Serving _serving;
     const std::string _refusal;
     const int _listener;
     int _wake[2] = {-1, -1};
+    int _room = -1;  ///< an epoll set of the guests' sockets
     std::atomic<bool> _isStopping = false;
     /// Someone waits for a seat or for their turn to be served, so a leaving must wake the doorway.
     std::atomic<bool> _waitsForALeaving = false;
     std::vector<Guest> _guests;  ///< in the order that they came
     Clock::time_point _lastWatch;
+    /// Serving took so long that replies went unwatched: the next watch cannot tell since when
+    /// they have stalled, and counts them all from then.
+    bool _wasServingLong = false;
     std::vector<char> _start;  ///< a copy of the first bytes waiting in a socket
 
     mutable std::mutex _mutex;  ///< for what follows, which `left` changes

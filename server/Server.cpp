@@ -28,7 +28,7 @@ constexpr std::size_t LARGEST_HEAD = 16 * 1024;
 /// the largest head, and to answer it.
 constexpr std::size_t CONNECTION_MEMORY = 2 * LARGEST_HEAD;
 /// Files that the server holds besides its connections: the standard streams, the database and its
-/// journal, the socket that listens, the pipes that wake its threads, and some to spare.
+/// journal, the socket that listens, the doorway's pipe and epoll sets, and some to spare.
 constexpr std::size_t OTHER_FILES = 32;
 /// Served at once, each with its memory and its reply. Beyond them, whole requests wait their turn
 /// at the doorway, which costs a socket and nothing more.
@@ -162,16 +162,18 @@ struct Server::Upload {
     std::string body;
 };
 
-/// What the HTTP library calls, on its own thread.
+/// What the HTTP library calls, on the doorway's thread.
 struct Server::Hooks {
     static MHD_Daemon* start(Server& server, std::size_t served) {
-        // Not epoll: with it, a crowd of connections now and then lay unread until their deadline.
+        // No thread of its own: the doorway's thread runs it, right after it hands a connection
+        // on, so that a request wakes one thread and not two, and costs the system calls that
+        // waking the other took. Its epoll is the one way to wait for thousands of its sockets
+        // from outside it.
         // Connections come only from the doorway, which counts them, at most `served` at once, and
         // the connections from each address. The library must never refuse one: the version that
         // Debian 12 ships then keeps a lock and waits for it for ever, and closes the socket
         // without a word.
-        const unsigned flags =
-            MHD_USE_POLL_INTERNAL_THREAD | MHD_USE_NO_LISTEN_SOCKET | MHD_USE_ITC;
+        const unsigned flags = MHD_USE_EPOLL | MHD_USE_NO_LISTEN_SOCKET;
         return MHD_start_daemon(
             flags, 0, nullptr, nullptr, &access, &server,  //
             MHD_OPTION_CONNECTION_LIMIT, static_cast<unsigned>(served + SERVED_SPARE),
@@ -279,8 +281,19 @@ Server::Server(const Options& options)
         return MHD_add_connection(_daemon, socket, reinterpret_cast<const sockaddr*>(&from),
                                   size) == MHD_YES;
     };
+    const MHD_DaemonInfo* epoll = MHD_get_daemon_info(_daemon, MHD_DAEMON_INFO_EPOLL_FD);
+    Doorway::Serving serving{.ready = epoll ? epoll->epoll_fd : -1,
+                             .run = [this] { MHD_run(_daemon); },
+                             .due =
+                                 [this] {
+                                     MHD_UNSIGNED_LONG_LONG due = 0;
+                                     if (MHD_get_timeout(_daemon, &due) != MHD_YES) return -1;
+                                     return static_cast<int>(std::min<MHD_UNSIGNED_LONG_LONG>(
+                                         due, std::numeric_limits<int>::max()));
+                                 }};
     try {
-        _doorway.emplace(listener, limits, _deadlines, admit, errorReply(Error::MALFORMED));
+        _doorway.emplace(listener, limits, _deadlines, admit, errorReply(Error::MALFORMED),
+                         std::move(serving));
     } catch (...) {
         MHD_stop_daemon(_daemon);
         throw;

@@ -15,10 +15,11 @@ namespace server {
 /// The service behind HTTP. It listens, on threads of its own, from construction to destruction.
 ///
 /// A doorway takes each connection in and waits, on a thread of its own, until its request has
-/// arrived whole; only then does the HTTP library's thread read it and hand it to the service. So a
-/// client that sends slowly, or not at all, holds nobody else up. Each connection carries one
-/// request, which must have come, and its reply gone, within the deadline. The doorway counts every
-/// connection from its coming to its closing against the seats, which follow the open-file limit.
+/// arrived whole; only then does the HTTP library, which the same thread runs, read it and hand it
+/// to the service. So a client that sends slowly, or not at all, holds nobody else up. Each
+/// connection carries one request, which must have come, and its reply gone, within the deadline.
+/// The doorway counts every connection from its coming to its closing against the seats, which
+/// follow the open-file limit.
 class Server {
 public:
     static constexpr int DEFAULT_PORT = 47613;

@@ -98,7 +98,7 @@ TEST(DoorwayTest, CountsOutAConnectionThatWasDroppedWithoutAWord) {
                                  .largestHead = 1024,
                                  .largestBody = 1024,
                                  .grace = 2s};
-    Doorway doorway{listener, limits, deadlines, admit, "{}"};
+    Doorway doorway{listener, limits, deadlines, admit, "{}", {}};
     door = &doorway;
 
     for (int i = 0; i < 8; ++i)
