@@ -116,8 +116,11 @@ Ref<scene::Node> readMinerva() {
 }  // namespace
 
 int AssetsProxy::getUIAtlasType(bool checkProfile) {
+    // Every panel is drawn to fit a 4:3 stage of its class's height, so a stage narrower than
+    // that takes its class from its width: a tall window gets the panels of a 4:3 one as wide.
+    const int room = std::min(Globals::stageHeight(), Globals::stageWidth() * 3 / 4);
     const auto fitting =
-        std::ranges::find_if(SIZE_CLASSES, [](int size) { return size <= Globals::stageHeight(); });
+        std::ranges::find_if(SIZE_CLASSES, [room](int size) { return size <= room; });
     const int size = fitting == SIZE_CLASSES.end() ? SIZE_CLASSES.back() : *fitting;
     if (checkProfile && !Globals::isExtendedProfile())
         return std::min(size, LARGEST_BASELINE_CLASS);

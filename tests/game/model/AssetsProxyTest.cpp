@@ -37,16 +37,22 @@ protected:
 
 TEST_F(AssetsProxyTest, ChoosesTheSizeClassFromStageAndProfile) {
     using enum gpu::Profile;
-    for (const auto [height, profile, preloader, interface] : {std::tuple{300, Baseline, 320, 320},
-                                                               {1079, Extended, 960, 960},
-                                                               {1080, Baseline, 1080, 960},
-                                                               {1536, Extended, 1536, 1536}}) {
+    // A stage narrower than 4:3 takes the class of three quarters of its width.
+    for (const auto [width, height, profile, preloader, interface] :
+         {std::tuple{568, 300, Baseline, 320, 320},
+          {1440, 1079, Extended, 960, 960},
+          {1920, 1080, Baseline, 1080, 960},
+          {1280, 1080, Extended, 960, 960},
+          {2048, 1536, Extended, 1536, 1536},
+          {960, 1080, Extended, 720, 720},
+          {720, 1280, Extended, 480, 480}}) {
+        options.width = width;
         options.height = height;
         begin();
         gpu::context().request(profile);
         run->step();
-        EXPECT_EQ(AssetsProxy::getUIAtlasType(), preloader);
-        EXPECT_EQ(AssetsProxy::getUIAtlasType(true), interface);
+        EXPECT_EQ(AssetsProxy::getUIAtlasType(), preloader) << width << "x" << height;
+        EXPECT_EQ(AssetsProxy::getUIAtlasType(true), interface) << width << "x" << height;
     }
 }
 

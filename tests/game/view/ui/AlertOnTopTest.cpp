@@ -14,6 +14,7 @@
 #include "support/Interface.h"
 #include "support/Level.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +180,7 @@ void expectFits(AlertPanel& alert, const std::string& message) {
     EXPECT_LE(ok.bottom(), tablet) << "the button stands on the tablet";
     EXPECT_GE(read.x, frame.x);
     EXPECT_LE(read.right(), frame.right());
+    EXPECT_THAT(offStage(alert), testing::IsEmpty());
 }
 
 std::string withFiles(std::string_view key, const std::string& files) {
@@ -189,7 +191,8 @@ std::string withFiles(std::string_view key, const std::string& files) {
 TEST(AlertFit, EveryMessageFitsItsTabletAtEveryWindowSizeInBothLanguages) {
     const std::string progress{LocalStorageProxy::TYPE_PLAYER_STATS};
     const std::string reports{LocalStorageProxy::TYPE_PAYMENT};
-    for (const Window window : {Window{1024, 768}, Window{1280, 720}, Window{1920, 1080}}) {
+    for (const Window window : {Window{1024, 768}, Window{1280, 720}, Window{1920, 1080},
+                                Window{540, 1170}, Window{960, 1080}}) {
         for (const std::string language : {"en", "de"}) {
             SCOPED_TRACE(fmt::format("{}x{} {}", window.width, window.height, language));
             auto options = runtime::Options::forTests();
