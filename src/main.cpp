@@ -9,6 +9,7 @@
 int main(int argc, char** argv) try {
     runtime::Options options{.title = "Tombstep",
                              .icon = "pictures/window_icon.png",
+                             .stageShapes = game::Main::STAGE_SHAPES,
                              .dataDir = runtime::userDataDir("tombstep")};
     CLI::App app{"Tombstep, a puzzle and maze game in Egyptian tombs"};
     runtime::addOptions(app, options);

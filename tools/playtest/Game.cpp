@@ -51,9 +51,14 @@ bool playerCanWalk() {
     return player && player->enabled() && !player->isDead();
 }
 
+runtime::Options asTheGameHasThem(runtime::Options options) {
+    options.stageShapes = Main::STAGE_SHAPES;
+    return options;
+}
+
 }  // namespace
 
-Game::Game(runtime::Options options) : _runtime(std::move(options)) {
+Game::Game(runtime::Options options) : _runtime(asTheGameHasThem(std::move(options))) {
     runtime::onMissingContent().add([this](std::string_view name) { _missing.emplace_back(name); });
     framework::Core::getInstance()->onNotification.add(
         [this](std::string_view name, std::string_view body) {

@@ -42,6 +42,11 @@ void returnLargeBlocks() {
 #endif
 }
 
+glm::ivec2 stageFor(glm::ivec2 window, const StageShapes& shapes) {
+    const int tallest = window.x * shapes.tallest.y / shapes.tallest.x;
+    return glm::max(glm::ivec2{window.x, std::min(window.y, tallest)}, shapes.least);
+}
+
 double framePeriod() {
     return 1000 / stage().frameRate();
 }
@@ -71,8 +76,9 @@ Runtime::Runtime(Options options) : _options(std::move(options)) {
         clock().calendarStart = _options.calendarStart.value_or(calendarTime());
 
     _window = std::make_unique<Window>(_options);
-    stage()._width = _window->size().x;
-    stage()._height = _window->size().y;
+    const glm::ivec2 size = stageFor(_window->size(), _options.stageShapes);
+    stage()._width = size.x;
+    stage()._height = size.y;
     gpu::context().setAvailable(_window->failure());
 }
 

@@ -13,11 +13,19 @@ namespace runtime {
 
 class Window;
 
+/// The shapes of stage that an application lays out for. The stage takes the window's size within
+/// them; a window beyond them shows the stage scaled, with bars, as a resized window does.
+struct StageShapes {
+    glm::ivec2 least{1, 1};
+    glm::ivec2 tallest{1, 1000};  ///< width to height
+};
+
 struct Options {
     std::string title = "Game";
     std::string icon;  ///< a picture among the application's files
     int width = 1280;
     int height = 720;
+    StageShapes stageShapes;
     bool fullscreen = false;
     std::filesystem::path appDir;   ///< when empty, app/ beside the program
     std::filesystem::path dataDir;  ///< when empty, a temporary folder that ends with the run

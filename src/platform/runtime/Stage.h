@@ -46,7 +46,8 @@ struct KeyEvent {
 /// The game's surface and the source of its frames and raw input.
 class Stage {
 public:
-    /// In pixels. Fixed for the run: a resized window shows the same stage, scaled.
+    /// In pixels. Fixed for the run: a resized window shows the same stage, scaled. It is the
+    /// window's size within `Options::stageShapes`.
     int width() const { return _width; }
     int height() const { return _height; }
 

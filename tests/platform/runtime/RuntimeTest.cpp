@@ -94,6 +94,24 @@ TEST(Runtime, TheLastWaitInTheBackgroundDoesNotCountForResumedTweens) {
     EXPECT_FALSE(call->isActive());
 }
 
+TEST(Runtime, GivesAWindowBeyondTheShapesThatTheGameLaysOutForAStageOfOne) {
+    struct Case {
+        glm::ivec2 window, stage;
+    };
+    for (const auto [window, expected] :
+         {Case{{1280, 720}, {1280, 720}}, Case{{720, 1280}, {720, 1280}},
+          Case{{320, 200}, {427, 320}}, Case{{500, 1400}, {500, 1200}},
+          Case{{200, 800}, {427, 480}}}) {
+        Options options = Options::forTests();
+        options.width = window.x;
+        options.height = window.y;
+        options.stageShapes = {.least{427, 320}, .tallest{5, 12}};
+        const Runtime runtime{options};
+        EXPECT_EQ(stage().width(), expected.x) << window.x << "x" << window.y;
+        EXPECT_EQ(stage().height(), expected.y) << window.x << "x" << window.y;
+    }
+}
+
 TEST(Runtime, GrantsOnlyProfilesThatAreNotRefused) {
     Options options = Options::forTests();
     options.refusedProfiles = {gpu::Profile::Extended};

@@ -28,9 +28,10 @@ struct Shape {
     int width, height;
 };
 
-/// Landscape, 4:3, ultra-wide, half of a 1080p screen, and phones held upright.
-constexpr Shape SHAPES[] = {{1280, 720}, {1024, 768}, {2560, 1080},
-                            {960, 1080}, {720, 1280}, {540, 1170}};
+/// Landscape, 4:3, ultra-wide, half of a 1080p screen, phones held upright, and a window smaller
+/// than any screen is drawn for.
+constexpr Shape SHAPES[] = {{1280, 720}, {1024, 768}, {2560, 1080}, {960, 1080},
+                            {720, 1280}, {540, 1170}, {320, 200}};
 
 runtime::Options windowOf(Shape shape, const std::string& language) {
     auto options = runtime::Options::forTests();
