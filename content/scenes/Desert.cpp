@@ -32,12 +32,18 @@ Mesh& hazed(Mesh& mesh) {
     });
 }
 
+// The sunset fills the lowest 40 units of the sky; above them it stays dusk, as high as an
+// upright window looks.
+constexpr vec2 SKY{100, 120};
+constexpr float SUNSET = 40;
+
 vec4 skyColor(vec2 uv) {
-    const float height = 1 - uv.y;
+    const float height = (1 - uv.y) * SKY.y / SUNSET;
     vec3 color = glm::mix(rgb(0xffd880), rgb(0xffa13d), glm::smoothstep(0.05f, 0.3f, height));
     color = glm::mix(color, rgb(0xe85a48), glm::smoothstep(0.25f, 0.62f, height));
     color = glm::mix(color, rgb(0x7a2c70), glm::smoothstep(0.5f, 1.0f, height));
-    const float cloud = bake::cloudNoise({uv.x * 7 + uv.y * 2, uv.y * 26, 3}, 3);
+    const float down = 1 - height;  // as far down the sunset as uv.y is down the sky
+    const float cloud = bake::cloudNoise({uv.x * 7 + down * 2, down * 26, 3}, 3);
     const float streaks = glm::smoothstep(0.55f, 0.66f, cloud) * during(height, 0.14f, 0.95f, 0.2f);
     return {glm::mix(color, rgb(0xffd0a0), 0.45f * streaks), 1};
 }
@@ -129,27 +135,37 @@ Node distance() {
 
     Node node{.name = "distance"};
     node.add("land", hazed(land), painted("land"));
-    node.add("sky", bake::plane({100, 40}).rotate({-90, 0, 0}).move({0, 19, 80}),
-             painted("sky", {clamped(bake::paint(768, 384, skyColor))}));
+    node.add("sky", bake::plane(SKY).rotate({-90, 0, 0}).move({0, SKY.y / 2 - 1, 80}),
+             painted("sky", {clamped(bake::paint(768, static_cast<int>(384 * SKY.y / SUNSET),
+                                                 skyColor))}));
     return node;
 }
 
 Node ground(const Mesh& things) {
     constexpr float SIZE = 22;
+    constexpr float APRON = 12;  // before it, where only an upright window looks down
     constexpr int PIXELS = 1024;
     const Picture sun = sunOnGround(things, SIZE, PIXELS);
-    const auto sand = [&](vec2 uv) {
-        const vec3 p{uv * SIZE, 0};
-        const float ripple = std::sin(11 * p.y + 2.5f * p.x + 9 * bake::valueNoise(p * 0.7f));
-        const float light =
-            sun.at(static_cast<int>(uv.x * PIXELS), static_cast<int>(uv.y * PIXELS)).r / 255.0f;
-        const float drift = 0.85f + 0.15f * bake::cloudNoise(p * 0.5f, 3);
+    // `p` runs from the far edge towards the camera, on across the apron, which no shadow reaches.
+    const auto sandAt = [](vec2 p, float light) {
+        const vec3 at{p, 0};
+        const float ripple = std::sin(11 * at.y + 2.5f * at.x + 9 * bake::valueNoise(at * 0.7f));
+        const float drift = 0.85f + 0.15f * bake::cloudNoise(at * 0.5f, 3);
         return vec4{rgb(SAND) * glm::mix(SHADE * 1.12f, vec3{1}, light * (drift + 0.11f * ripple)),
                     1};
     };
+    const auto sand = [&](vec2 uv) {
+        const float light =
+            sun.at(static_cast<int>(uv.x * PIXELS), static_cast<int>(uv.y * PIXELS)).r / 255.0f;
+        return sandAt(uv * SIZE, light);
+    };
+    const auto apron = [&](vec2 uv) { return sandAt({uv.x * SIZE, SIZE + uv.y * APRON}, 1); };
+    const int apronPixels = static_cast<int>(PIXELS * APRON / SIZE);
     return {.name = "ground",
             .surfaces = {{bake::plane(vec2{SIZE}),
-                          painted("sand", {clamped(bake::paint(PIXELS, PIXELS, sand))})}}};
+                          painted("sand", {clamped(bake::paint(PIXELS, PIXELS, sand))})},
+                         {bake::plane({SIZE, APRON}).move({0, 0, -(SIZE + APRON) / 2}),
+                          painted("apron", {clamped(bake::paint(PIXELS, apronPixels, apron))})}}};
 }
 
 Node palm(int frames) {

@@ -196,6 +196,8 @@ Model setEntry(const Job& job, const Model& hero) {
         .color{0.66f, 0.74f, 0.86f}, .radius = 200, .multiplier = 1.3f};
     // The game lets the pivot drift about a point a little right of, below and before this one.
     addCamera(scene, {-0.1f, 2.02f, 0.25f}, 1.5f, 9.6f, 0.45f);
+    // An upright window looks down onto the sand two units before the camera.
+    scene.find("Camera").camera->near = 0.5f;
     return scene;
 }
 
