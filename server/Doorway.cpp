@@ -202,10 +202,11 @@ void Doorway::takeIn() {
         _guests.push_back(guest);
         // A request that waited behind the door may well have come whole meanwhile.
         if (!look(_guests.back(), POLLIN)) {
-            // Handed on at once, as nearly every request is: the next poll tells whether more
-            // wait, and one who comes alone costs no call that finds nobody.
             _guests.pop_back();
-            break;
+            // Handed on at once, as nearly every request is. A lone client's next request comes
+            // only after this one's answer, so the next poll tells of it, and one who comes alone
+            // costs no call that finds nobody; in a crowd, the others are taken in at once.
+            if (isServingAlone()) break;
         } else if (hasWaitedOut(_guests.back())) {
             close(_guests.back());
             _guests.pop_back();
@@ -326,6 +327,11 @@ bool Doorway::admit(Guest& guest) {
         left(guest.socket);
     }
     return true;
+}
+
+bool Doorway::isServingAlone() const {
+    const std::scoped_lock lock{_mutex};
+    return _served.size() <= 1;
 }
 
 void Doorway::serve() {

@@ -164,6 +164,8 @@ private:
     bool watchReplies(Clock::time_point now, bool mayCut);
     /// Lets what serves move every connection that can.
     void serve();
+    /// Whether at most one is being served.
+    bool isServingAlone() const;
     /// Counts out one handed on that was closed without a word of its leaving. Under the lock.
     void release(std::unordered_map<int, Served>::iterator served);
     /// `socket` has just been given out again, so whoever held that number before has closed it.
