@@ -52,7 +52,13 @@ bool writeAll(int file, ByteView bytes) {
 /// system promises to the first write over it; zeros written there would be written over by new
 /// blocks, which a full disk has not.
 bool allocate(int file, std::size_t size) {
-    if (fallocate(file, 0, 0, static_cast<off_t>(size)) == 0) return true;
+    // fallocate refuses an empty length, which needs no room anyway.
+    if (size == 0) return true;
+    int result = 0;
+    do {
+        result = fallocate(file, 0, 0, static_cast<off_t>(size));
+    } while (result != 0 && errno == EINTR);
+    if (result == 0) return true;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return false;
     return writeAll(file, Bytes(size));
 }

@@ -178,6 +178,10 @@ TEST(Files, AWriteIntoARoomThatFailsKeepsTheRoomForTheNextTry) {
         EXPECT_EQ(readFile(save), text);
         EXPECT_FALSE(fs::exists(roomOf(save)));
     }
+    // An empty file needs no room, but is still written through one.
+    ASSERT_TRUE(reserveRoom(save, 0));
+    EXPECT_TRUE(writeFile(save, {}, true));
+    EXPECT_EQ(readFile(save), Bytes{});
     // What a kill during a save leaves, the next start takes away.
     ASSERT_TRUE(reserveRoom(save, 100));
     writeFile(fs::path(save) += ".tmp", text);
